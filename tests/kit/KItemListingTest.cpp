@@ -28,7 +28,7 @@ TEST_F(KitListing, ChildrenByKindFilterAndSection) {
     CKItem action(m_outline, Find("DVM_Create"));
     CKObjectList statements, comments, contents, none;
     EXPECT_EQ(2, action.GetChildren(statements, 0, 0)) << "comment lines are skipped";
-    EXPECT_EQ((std::vector<std::string>{"nCount = nCount + 1", "SalMessageBox('nCount', 0, 0)"}),
+    EXPECT_EQ((std::vector<std::string>{"nCount = nCount + 1", "ShowCount('nCount', 0, 0)"}),
               Texts(statements));
     EXPECT_EQ(1, action.GetChildren(comments, 0, 188));
     CKItem form(m_outline, Find("frmOrders"));
@@ -42,13 +42,13 @@ TEST_F(KitListing, ChildrenByKindFilterAndSection) {
 TEST_F(KitListing, NextSiblingsAndNames) {
     CKObjectList after;
     EXPECT_EQ(1, CKItem(m_outline, Find("DVM_Create")).GetNextSiblings(after, 0));
-    EXPECT_EQ(0, CKItem(m_outline, Find("SAM_Click")).GetNextSiblings(after, 0));
+    EXPECT_EQ(0, CKItem(m_outline, Find("DVM_Click")).GetNextSiblings(after, 0));
 
     CStringList names(10);
     EXPECT_EQ(2, CKItem(m_outline, Find("DVM_Create")).GetChildNames(names, 0, 0, FALSE));
     ASSERT_EQ(2, names.GetCount());
     EXPECT_STREQ("Set\tnCount", names.GetHead());
-    EXPECT_STREQ("Call\tSalMessageBox('nCount',", names.GetTail());
+    EXPECT_STREQ("Call\tShowCount('nCount',", names.GetTail());
     CStringList only(10);
     EXPECT_EQ(1, CKItem(m_outline, Find("dfCustNo")).GetNextSiblingNames(only, 0, TRUE));
     EXPECT_STREQ("pbInvoke", only.GetHead());

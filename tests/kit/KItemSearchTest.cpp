@@ -40,8 +40,8 @@ TEST_F(KitSearch, TheWalkIsDepthFirstPreOrderAndStaysInTheSubtree) {
     EXPECT_FALSE(form.FindItem(out, all));
     EXPECT_EQ((std::vector<std::string>{"frmOrders", "Orders of the day", "", "dfCustNo",
                                         "pbInvoke", "", "DVM_Create", "generated code",
-                                        "nCount = nCount + 1", "SalMessageBox('nCount', 0, 0)",
-                                        "SAM_Click"}),
+                                        "nCount = nCount + 1", "ShowCount('nCount', 0, 0)",
+                                        "DVM_Click"}),
               all.seen);
 
     RecordingFilter leaf;
@@ -62,15 +62,15 @@ TEST_F(KitSearch, FindItemByPatternInEveryMode) {
         BOOL matchCase, partial, fullLine;
         const char* found; // null: no match
     } cases[] = {
-        {"salmessagebox", FALSE, TRUE, FALSE, "SalMessageBox('nCount', 0, 0)"},
-        {"salmessagebox", TRUE, TRUE, FALSE, nullptr},
+        {"showcount", FALSE, TRUE, FALSE, "ShowCount('nCount', 0, 0)"},
+        {"showcount", TRUE, TRUE, FALSE, nullptr},
         {"DFCUSTNO", FALSE, FALSE, FALSE, "dfCustNo"},
         {"DFCUSTNO", TRUE, FALSE, FALSE, nullptr},
         {"frmOrders", TRUE, FALSE, FALSE, "frmOrders"}, // the start item itself
         {"", FALSE, TRUE, FALSE, nullptr},              // an empty pattern matches nothing
         {"Set nCount = nCount + 1", TRUE, FALSE, TRUE, "nCount = nCount + 1"},
         {"nCount = nCount + 1", TRUE, FALSE, TRUE, nullptr}, // a line has its kind name
-        {"SAM_Click", TRUE, FALSE, FALSE, "SAM_Click"},
+        {"DVM_Click", TRUE, FALSE, FALSE, "DVM_Click"},
     };
     for (const auto& c : cases) {
         bool found = form.FindItem(c.pattern, out, c.matchCase, c.partial, c.fullLine) != 0;
@@ -79,13 +79,13 @@ TEST_F(KitSearch, FindItemByPatternInEveryMode) {
             EXPECT_STREQ(c.found, out.GetText()) << '"' << c.pattern << '"';
         }
     }
-    EXPECT_FALSE(CKItem(m_outline, Find("pbInvoke")).FindItem("SAM_Click", out, TRUE, FALSE, FALSE));
+    EXPECT_FALSE(CKItem(m_outline, Find("pbInvoke")).FindItem("DVM_Click", out, TRUE, FALSE, FALSE));
 }
 
 TEST_F(KitSearch, MoveToRetargetsTheObject) {
     CKItem item(m_outline, Find("frmOrders"));
-    EXPECT_TRUE(item.MoveTo("sam_", FALSE, TRUE, FALSE));
-    EXPECT_STREQ("SAM_Click", item.GetText());
+    EXPECT_TRUE(item.MoveTo("dvm_cl", FALSE, TRUE, FALSE));
+    EXPECT_STREQ("DVM_Click", item.GetText());
 }
 
 TEST_F(KitSearch, ReplaceTextPartialSplicesTheFirstOccurrenceIntoTheOriginalText) {
@@ -94,7 +94,7 @@ TEST_F(KitSearch, ReplaceTextPartialSplicesTheFirstOccurrenceIntoTheOriginalText
     EXPECT_EQ(2, form.ReplaceText("NCOUNT", "nTotal", FALSE, TRUE));
     CKItem out;
     ASSERT_TRUE(form.FindItem("nTotal = nCount + 1", out, TRUE, FALSE, FALSE));
-    ASSERT_TRUE(form.FindItem("SalMessageBox('nTotal', 0, 0)", out, TRUE, FALSE, FALSE));
+    ASSERT_TRUE(form.FindItem("ShowCount('nTotal', 0, 0)", out, TRUE, FALSE, FALSE));
     ASSERT_TRUE(form.FindItem("dfCustNo", out, TRUE, FALSE, FALSE)) << "no occurrence, untouched";
     EXPECT_EQ(0, form.ReplaceText("nowhere", "x", TRUE, TRUE));
 }

@@ -58,7 +58,7 @@ TEST_F(KitItem, FailedAttachKeepsWhatWasNotStoredAndMakesTheObjectInvalid) {
     CMessageActionOnly item(m_outline, action);
     ASSERT_TRUE(item.IsValid());
 
-    EXPECT_FALSE(item.Attach(0, Find("SAM_Click")));
+    EXPECT_FALSE(item.Attach(0, Find("DVM_Click")));
     EXPECT_FALSE(item.IsValid());
     EXPECT_EQ(m_outline, item.m_hOutline);
 
@@ -67,7 +67,7 @@ TEST_F(KitItem, FailedAttachKeepsWhatWasNotStoredAndMakesTheObjectInvalid) {
     EXPECT_EQ(action, item.m_hItem);
     EXPECT_EQ(174, item.m_nKind);
 
-    EXPECT_TRUE(item.Attach(m_outline, Find("SAM_Click")));
+    EXPECT_TRUE(item.Attach(m_outline, Find("DVM_Click")));
     EXPECT_TRUE(item.IsValid());
 }
 

@@ -14,7 +14,7 @@ const char kSampleOutline[] =
     "      On DVM_Create\n"
     "        ! generated code\n"
     "        Set nCount = nCount + 1\n"
-    "        Call SalMessageBox('nCount', 0, 0)\n"
-    "      On SAM_Click\n"
+    "        Call ShowCount('nCount', 0, 0)\n"
+    "      On DVM_Click\n"
     "  FormWindow frmLocked\n"
     "    #protected\n";

@@ -247,7 +247,7 @@ TEST_F(OutlineCore, ProtectionModesAndModificationMarks) {
 TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     uint32_t classes = Add(app, kind::ClassDefinitions, "");
     uint32_t definition = Add(classes, 246, "clsCustomer");
-    uint32_t include = Add(app, kind::LibraryInclude, "vtcics.apl");
+    uint32_t include = Add(app, kind::LibraryInclude, "orders.lib");
     unsigned updates = lib.classUpdates, refreshes = lib.libraryRefreshes;
     EXPECT_TRUE(lib.UpdateClassDefinition(o, definition));
     EXPECT_FALSE(lib.UpdateClassDefinition(o, include));
