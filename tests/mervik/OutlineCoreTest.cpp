@@ -212,7 +212,7 @@ TEST_F(OutlineCore, DefaultNamesTakeTheSmallestFreeNumberInTheTopWindow) {
 
 TEST_F(OutlineCore, ChildKindsOfTypeNamesAndClassNames) {
     uint32_t classes = Add(app, kind::ClassDefinitions, "");
-    Add(classes, 246, "clsCustomer");
+    Add(classes, kind::FormWindowClass, "clsCustomer");
     lib.outlines.current = o;
     struct Case {
         int parent;
@@ -228,7 +228,7 @@ TEST_F(OutlineCore, ChildKindsOfTypeNamesAndClassNames) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, lib.ChildKind(c.parent, c.typeName)) << c.typeName;
-    EXPECT_EQ(0, lib.ChildKind(223, nullptr));
+    EXPECT_EQ(0, lib.ChildKind(kind::Variables, nullptr));
 }
 
 TEST_F(OutlineCore, ProtectionModesAndModificationMarks) {
@@ -246,7 +246,7 @@ TEST_F(OutlineCore, ProtectionModesAndModificationMarks) {
 
 TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     uint32_t classes = Add(app, kind::ClassDefinitions, "");
-    uint32_t definition = Add(classes, 246, "clsCustomer");
+    uint32_t definition = Add(classes, kind::FormWindowClass, "clsCustomer");
     uint32_t include = Add(app, kind::LibraryInclude, "orders.lib");
     unsigned updates = lib.classUpdates, refreshes = lib.libraryRefreshes;
     EXPECT_TRUE(lib.UpdateClassDefinition(o, definition));
