@@ -251,8 +251,10 @@ TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     unsigned updates = lib.classUpdates, refreshes = lib.libraryRefreshes;
     EXPECT_TRUE(lib.UpdateClassDefinition(o, definition));
     EXPECT_FALSE(lib.UpdateClassDefinition(o, include));
+    uint32_t unnamed = Add(app, kind::DynamicLibraryInclude, " ");
     EXPECT_TRUE(lib.RefreshLibrary(o, include));
     EXPECT_FALSE(lib.RefreshLibrary(o, definition));
+    EXPECT_FALSE(lib.RefreshLibrary(o, unnamed)) << "an include that names no library";
     EXPECT_EQ(updates + 1, lib.classUpdates);
     EXPECT_EQ(refreshes + 1, lib.libraryRefreshes);
 
