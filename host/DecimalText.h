@@ -21,6 +21,8 @@ inline double ReadDecimalText(const char* text) {
     bool negative = *p == '-';
     if (*p == '-' || *p == '+')
         ++p;
+    if (!(*p >= '0' && *p <= '9') && *p != '.')
+        return 0; // one sign only, and no words such as "inf"
     double value = 0;
     const char* end = p + std::strlen(p);
     if (std::from_chars(p, end, value, std::chars_format::general).ec != std::errc())

@@ -7,6 +7,13 @@ CKActionBlock::CKActionBlock() : m_hInsertAfter(0), m_hParent(0) {}
 CKActionBlock::CKActionBlock(HOUTLINE outline, HITEM item)
     : CKItem(outline, item), m_hInsertAfter(HostGetFirstChild(outline, item)), m_hParent(item) {}
 
+CKActionBlock& CKActionBlock::operator=(const CKItem& other) {
+    CKItem::operator=(other);
+    m_hParent = m_hItem;
+    m_hInsertAfter = HostGetFirstChild(m_hOutline, m_hItem);
+    return *this;
+}
+
 BOOL CKActionBlock::Attach(HOUTLINE outline, HITEM item) {
     BOOL result = CKItem::Attach(outline, item);
     if (result) {

@@ -12,6 +12,11 @@ public:
     // The insertion point starts at the item's first statement.
     CKActionBlock(HOUTLINE outline, HITEM item);
     ~CKActionBlock() override = default;
+    CKActionBlock(const CKActionBlock& other) = default;
+    CKActionBlock& operator=(const CKActionBlock& other) = default;
+    // The item base's assignment (kind check, kit error 1000 on refusal);
+    // the insertion point then starts at the new item's first statement.
+    CKActionBlock& operator=(const CKItem& other);
 
     // The item base's Attach; on success the insertion point moves to the
     // new item's first statement.

@@ -9,6 +9,8 @@ class CKConstant : public CKItem {
 public:
     CKConstant(HOUTLINE outline, HITEM item) : CKItem(outline, item) {}
     ~CKConstant() override = default;
+    // The item base's assignment: this class's kind check, kit error 1000 on refusal.
+    using CKItem::operator=;
 
     BOOL IsValidKind(int kind) override;
 };

@@ -11,6 +11,8 @@ class CKFunction : public CKItem {
 public:
     CKFunction(HOUTLINE outline, HITEM item) : CKItem(outline, item) {}
     ~CKFunction() override = default;
+    // The item base's assignment: this class's kind check, kit error 1000 on refusal.
+    using CKItem::operator=;
 
     BOOL IsValidKind(int kind) override;
 

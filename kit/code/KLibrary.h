@@ -9,6 +9,8 @@ public:
     CKLibrary() = default;
     CKLibrary(HOUTLINE outline, HITEM item) : CKItem(outline, item) {}
     ~CKLibrary() override = default;
+    // The item base's assignment: this class's kind check, kit error 1000 on refusal.
+    using CKItem::operator=;
 
     BOOL IsValidKind(int kind) override;
 

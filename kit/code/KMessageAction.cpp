@@ -9,8 +9,6 @@ BOOL CKMessageAction::IsValidKind(int k) {
 }
 
 BOOL CKMessageAction::GetActionBlock(CKActionBlock& block) {
-    block.CKItem::operator=(*this);
-    block.m_hParent = m_hItem;
-    block.m_hInsertAfter = HostGetFirstChild(m_hOutline, m_hItem);
+    block = static_cast<const CKItem&>(*this); // the insertion point goes to the first statement
     return 1;
 }

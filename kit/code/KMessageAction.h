@@ -12,6 +12,8 @@ public:
     CKMessageAction() = default;
     CKMessageAction(HOUTLINE outline, HITEM item) : CKItem(outline, item) {}
     ~CKMessageAction() override = default;
+    // The item base's assignment: this class's kind check, kit error 1000 on refusal.
+    using CKItem::operator=;
 
     BOOL IsValidKind(int kind) override;
 

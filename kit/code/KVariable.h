@@ -9,4 +9,6 @@ class CKVariable : public CKItem {
 public:
     CKVariable(HOUTLINE outline, HITEM item) : CKItem(outline, item) {}
     ~CKVariable() override = default;
+    // The item base's assignment: this class's kind check, kit error 1000 on refusal.
+    using CKItem::operator=;
 };
