@@ -122,6 +122,8 @@ TEST_F(KitMessageActions, ARefusedStatementLeavesTheOutlineByteForByte) {
     }
     CKActionBlock unattached;
     EXPECT_FALSE(unattached.AddStatement("Set nCount = 1"));
+    EXPECT_FALSE(unattached.FindStatement("nCount", FALSE, TRUE, FALSE));
+    EXPECT_EQ(0u, unattached.m_hInsertAfter);
     EXPECT_EQ(before, Saved());
 }
 
