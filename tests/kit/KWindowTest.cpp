@@ -327,6 +327,22 @@ TEST_F(KitWindow, TheEnclosingContainerAndTheTopLevelWindow) {
     }
     EXPECT_EQ(Find("ctDetail"), refusing.m_hItem) << "assigned before the check";
 
+    // Above a nested container the walk goes on in a container object, which
+    // refuses the newer form-window kind.
+    HITEM application = HostGetParent(m_outline, Find("frmLayout"));
+    HITEM newerForm = MervikAddItem(m_outline, application, kind::FormWindow2, "frmNewer");
+    HITEM nested = MervikAddItem(m_outline, newerForm, kind::NestedContainer, "ctNewer");
+    HITEM contents = MervikAddItem(m_outline, nested, kind::Contents, "");
+    CKWindow newerField(m_outline, MervikAddItem(m_outline, contents, kind::DataField, "dfNewer"));
+    try {
+        newerField.GetContainerWindow(any, TRUE);
+        ADD_FAILURE() << "a container object refuses the newer form window";
+    } catch (CKXDKException* e) {
+        EXPECT_EQ(KIT_ERROR_KIND_REFUSED, e->m_nError);
+        e->Delete();
+    }
+    EXPECT_EQ(nested, any.m_hItem) << "out holds the nested container it reached";
+
     CKWindow form(m_outline, Find("frmLayout")), untouched(m_outline, Find("dfName"));
     EXPECT_FALSE(form.GetContainerWindow(untouched, TRUE)) << "nothing encloses a form";
     EXPECT_EQ(Find("dfName"), untouched.m_hItem);
