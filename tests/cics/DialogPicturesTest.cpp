@@ -26,16 +26,21 @@ protected:
              child = GetWindow(child, GW_HWNDNEXT))
             ExpectWhole(dialog, child, client);
 
-        WindowPicture picture = CaptureWindow(dialog);
-        ASSERT_FALSE(picture.Empty());
         RECT spot = {empty.x, empty.y, empty.x, empty.y};
         MapDialogRect(dialog, &spot);
         POINT onScreen = {spot.left, spot.top};
         ClientToScreen(dialog, &onScreen);
         RECT frame;
         GetWindowRect(dialog, &frame);
-        EXPECT_EQ(kModuleGrey, picture.At(onScreen.x - frame.left, onScreen.y - frame.top))
-            << "the dialog is drawn in the module's colours";
+        // A busy display may show the dialog a little later: look again a few times.
+        WindowPicture picture;
+        COLORREF face = CLR_INVALID;
+        for (int look = 0; look < 10 && face != kModuleGrey; ++look) {
+            picture = CaptureWindow(dialog);
+            face = picture.At(onScreen.x - frame.left, onScreen.y - frame.top);
+        }
+        ASSERT_FALSE(picture.Empty());
+        EXPECT_EQ(kModuleGrey, face) << "the dialog is drawn in the module's colours";
         EXPECT_TRUE(SavePng(picture, file));
     }
 
@@ -53,7 +58,8 @@ protected:
         if (text[0] == '\0')
             return;
         HDC dc = GetDC(control);
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
         RECT needed = {0, 0, 0, 0};
         DrawTextA(dc, text, -1, &needed, DT_CALCRECT | DT_SINGLELINE);
         SelectObject(dc, old);

@@ -42,7 +42,8 @@ TEST_F(ProgramServiceDialog, OpensOnTheFirstFieldWithTheJoinedTransactionFoundIn
     } cases[] = {
         {"cicsPayTran", {"tx1", "cicsPayTran", "cicsOrderTran2", "cicsOrderTran"}, "cicsPayTran"},
         // A listed name that begins another listed name stays itself.
-        {"cicsOrderTran", {"cicsOrderTran2", "tx1", "cicsOrderTran", "cicsPayTran"},
+        {"cicsOrderTran",
+         {"cicsOrderTran2", "tx1", "cicsOrderTran", "cicsPayTran"},
          "cicsOrderTran"},
         // The beginning of a name, in any letter case, shows that name.
         {"CICSPAY", {"cicsOrderTran", "cicsOrderTran2", "cicsPayTran", "tx1"}, "cicsPayTran"},

@@ -1,7 +1,7 @@
 // The Transaction Service dialog driven as the developer uses it, through its
 // real controls.
-#include "ServiceDialogFixture.h"
 #include "TransactionServiceDlg.h"
+#include "ServiceDialogFixture.h"
 
 namespace {
 
