@@ -1,6 +1,5 @@
 #include "CommandEnumeration.h"
 
-#include "AfxGuard.h"
 #include "CListBox.h"
 #include "KWiringObject.h"
 #include "ServiceProperties.h"
@@ -38,8 +37,4 @@ int EnumerateCommands(HWND componentWindow, HWND listBoxWindow) {
         count += 2;
     }
     return count;
-}
-
-extern "C" int DSEnumCommands(HWND component, HWND listBox) {
-    return AfxGuard(0, [&] { return EnumerateCommands(component, listBox); });
 }

@@ -8,5 +8,3 @@
 
 // Empties the list box and adds the commands in that order; answers how many.
 int EnumerateCommands(HWND component, HWND listBox);
-
-extern "C" int DSEnumCommands(HWND component, HWND listBox);

@@ -36,5 +36,3 @@ public:
     // Frees every record and empties the table.
     void RemoveAllItems();
 };
-
-extern CDataItemTable DataItemTable;

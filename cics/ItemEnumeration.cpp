@@ -3,11 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "AfxGuard.h"
 #include "DataItemTable.h"
 #include "KWiringObject.h"
 #include "ServiceProperties.h"
-#include "TempMaps.h"
 
 namespace {
 
@@ -47,7 +45,7 @@ int ClampToInt(long value) {
 
 } // namespace
 
-int EnumerateDataItems(HWND componentWindow, HOSTSTRARRAY array) {
+int EnumerateDataItems(HWND componentWindow, HOSTSTRARRAY array, CDataItemTable& table) {
     CKWiringObject component(componentWindow);
     if (!cics::ReadFlag(component, cics::DATASOURCE) || cics::IsTransactionService(component))
         return 0;
@@ -70,12 +68,7 @@ int EnumerateDataItems(HWND componentWindow, HOSTSTRARRAY array) {
         info->input = tokens.Next() == "IN";
         info->string = tokens.Next() == "STR";
         info->length = ClampToInt(ReadNumber(tokens.Next()));
-        DataItemTable.SetItem(name, info.release());
+        table.SetItem(name, info.release());
     }
     return count;
-}
-
-extern "C" int DSEnumItems(HWND component, HOSTSTRARRAY array) {
-    CTempMapLock lock; // temporary window objects live until the call ends
-    return AfxGuard(0, [&] { return EnumerateDataItems(component, array); });
 }

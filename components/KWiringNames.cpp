@@ -2,29 +2,26 @@
 #include "KTextMetrics.h"
 #include "KWiringObject.h"
 
-namespace {
-const int KIND_DATA_FIELD = 4, KIND_MULTILINE = 5, KIND_PUSH_BUTTON = 6, KIND_RADIO = 7,
-          KIND_CHECK_BOX = 8, KIND_LABEL = 12, KIND_LIST_BOX = 14, KIND_COMBO_BOX = 15,
-          KIND_PICTURE = 18, KIND_CHILD_TABLE = 273;
-const int KIND_LEFT = 230, KIND_TOP = 233, KIND_WIDTH = 235, KIND_HEIGHT = 229;
+#include "KindTable.h"
 
+namespace {
 const char* NamePrefix(int kind) {
     switch (kind) {
-    case KIND_DATA_FIELD: return "df";
-    case KIND_MULTILINE: return "mle";
-    case KIND_PUSH_BUTTON: return "pb";
-    case KIND_RADIO: return "rb";
-    case KIND_CHECK_BOX: return "chk";
-    case KIND_LIST_BOX: return "lb";
-    case KIND_COMBO_BOX: return "cmb";
-    case KIND_PICTURE: return "pic";
-    case KIND_CHILD_TABLE: return "Ostra";
+    case kind::DataField: return "df";
+    case kind::MultilineField: return "mle";
+    case kind::PushButton: return "pb";
+    case kind::RadioButton: return "rb";
+    case kind::CheckBox: return "chk";
+    case kind::ListBox: return "lb";
+    case kind::ComboBox: return "cmb";
+    case kind::Picture: return "pic";
+    case kind::ChildTableWindow: return "Ostra";
     default: return "vis";
     }
 }
 
 // A push button is named from its command, every other window from its data item.
-const char* WiredKey(int kind) { return kind == KIND_PUSH_BUTTON ? "COMMAND" : "ITEM"; }
+const char* WiredKey(int kind) { return kind == kind::PushButton ? "COMMAND" : "ITEM"; }
 } // namespace
 
 BOOL CKWiringObject::MakeDefaultName() {
@@ -50,8 +47,8 @@ BOOL CKWiringObject::ApplyDefaultName() {
 
 BOOL CKWiringObject::CreateLabel() {
     int kind = GetKind();
-    if (kind == KIND_PUSH_BUTTON || kind == KIND_RADIO || kind == KIND_CHECK_BOX ||
-        kind == KIND_CHILD_TABLE)
+    if (kind == kind::PushButton || kind == kind::RadioButton || kind == kind::CheckBox ||
+        kind == kind::ChildTableWindow)
         return 0;
     CKWiringObject container, parent;
     GetContainer(container);
@@ -65,7 +62,7 @@ BOOL CKWiringObject::CreateLabel() {
     if (!open)
         HostOpenEdit();
     HITEM labelItem = HostInsertItem(m_hOutline, parent.m_hItem,
-                                     HostGetPreviousSibling(m_hOutline, m_hItem), KIND_LABEL);
+                                     HostGetPreviousSibling(m_hOutline, m_hItem), kind::BackgroundText);
     HEDITMARK mark = HostEditMark(labelItem);
     if (!open) {
         HostCloseEdit(mark);
@@ -85,16 +82,16 @@ BOOL CKWiringObject::CreateLabel() {
     label.SetNamedProperty("FIELD", field);
 
     int top = 0, left = 0, width = 0, height = 0;
-    GetPosition(KIND_TOP, &top);
-    GetPosition(KIND_LEFT, &left);
-    GetPosition(KIND_WIDTH, &width);
-    GetPosition(KIND_HEIGHT, &height);
+    GetPosition(kind::Top, &top);
+    GetPosition(kind::Left, &left);
+    GetPosition(kind::Width, &width);
+    GetPosition(kind::Height, &height);
     int labelWidth = (text.GetLength() + 3) * charWidth;
     int labelLeft = left - (labelWidth + charWidth / 2);
-    label.SetPosition(KIND_LEFT, labelLeft);
-    label.SetPosition(KIND_WIDTH, labelWidth);
-    label.SetPosition(KIND_TOP, top);
-    label.SetPosition(KIND_HEIGHT, lineHeight);
+    label.SetPosition(kind::Left, labelLeft);
+    label.SetPosition(kind::Width, labelWidth);
+    label.SetPosition(kind::Top, top);
+    label.SetPosition(kind::Height, lineHeight);
     label.RebuildWindow();
     return 1;
 }

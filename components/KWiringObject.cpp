@@ -1,17 +1,9 @@
 #include "KWiringObject.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "KItem.h"
+#include "KindTable.h"
 
 namespace {
-const int KIND_CONTENTS = 114;
-const int KIND_MDI_CONTENTS = 157;
-const int KIND_NESTED_CONTAINER = 270;
-const int KIND_HEIGHT = 229, KIND_TOP = 233;
-
-bool IsVertical(int kind) { return kind == KIND_HEIGHT || kind == KIND_TOP; }
 
 // The properties that record an established wiring; a copy must not keep them.
 const char* const kWiringRecords[] = {"SYMBOLNAME", "WIREDITEM", "WIREDSOURCE", "WIREDNAME"};
@@ -92,7 +84,11 @@ BOOL CKWiringObject::HasSubItem(int kind) {
 
 BOOL CKWiringObject::IsContainer() {
     switch (GetKind()) {
-    case 1: case 19: case 66: case 167: case KIND_NESTED_CONTAINER:
+    case kind::FormWindow:
+    case kind::MDIWindow:
+    case kind::DialogBox:
+    case kind::ContentsWindow:
+    case kind::NestedContainer:
         return TRUE;
     default:
         return FALSE;
@@ -101,10 +97,13 @@ BOOL CKWiringObject::IsContainer() {
 
 BOOL CKWiringObject::GetContentsSection(CKWiringObject& out) {
     switch (GetKind()) {
-    case 1: case 66: case 167: case KIND_NESTED_CONTAINER:
-        return FindSubItem(KIND_CONTENTS, out);
+    case kind::FormWindow:
+    case kind::DialogBox:
+    case kind::ContentsWindow:
+    case kind::NestedContainer:
+        return FindSubItem(kind::Contents, out);
     default:
-        return FindSubItem(KIND_MDI_CONTENTS, out);
+        return FindSubItem(kind::MDIContents, out);
     }
 }
 
@@ -119,7 +118,7 @@ BOOL CKWiringObject::GetContainer(CKWiringObject& out) {
             holder = parent;
         } while (!holder.IsContainer());
     }
-    if (holder.GetKind() == KIND_NESTED_CONTAINER) {
+    if (holder.GetKind() == kind::NestedContainer) {
         CKWiringObject parent;
         holder.GetParent(parent);
         holder = parent;
@@ -154,18 +153,19 @@ BOOL CKWiringObject::FindChildWindowByName(const char* name, CKWiringObject& out
             // Then the windows of the nested container section, if there is one.
             switched = true;
             CKWiringObject nested, contents;
-            FindSubItem(KIND_NESTED_CONTAINER, nested);
-            nested.FindSubItem(KIND_CONTENTS, contents);
+            FindSubItem(kind::NestedContainer, nested);
+            nested.FindSubItem(kind::Contents, contents);
             contents.GetFirstChild(child);
         }
     }
     return 0;
 }
 
-int CKWiringObject::GetKind() { return Bound() ? HostGetItemKind(m_hOutline, m_hItem) : -1; }
+int CKWiringObject::GetKind() {
+    return Bound() ? HostGetItemKind(m_hOutline, m_hItem) : -1;
+}
 
-template <class Getter>
-BOOL CKWiringObject::GetHostText(CKString& out, Getter getter) {
+template <class Getter> BOOL CKWiringObject::GetHostText(CKString& out, Getter getter) {
     if (!Bound())
         return 0;
     HOSTSTR handle = 0;
@@ -178,11 +178,13 @@ BOOL CKWiringObject::GetHostText(CKString& out, Getter getter) {
 }
 
 BOOL CKWiringObject::GetName(CKString& out) {
-    return GetHostText(out, [this](HOSTSTR* h) { return HostGetItemText(m_hOutline, m_hItem, 0, h); });
+    return GetHostText(out,
+                       [this](HOSTSTR* h) { return HostGetItemText(m_hOutline, m_hItem, 0, h); });
 }
 
 BOOL CKWiringObject::GetText(CKString& out) {
-    return GetHostText(out, [this](HOSTSTR* h) { return HostGetItemText(m_hOutline, m_hItem, 1, h); });
+    return GetHostText(out,
+                       [this](HOSTSTR* h) { return HostGetItemText(m_hOutline, m_hItem, 1, h); });
 }
 
 BOOL CKWiringObject::GetKindName(CKString& out) {
@@ -225,10 +227,10 @@ BOOL CKWiringObject::SetClass(const char* className) {
 BOOL CKWiringObject::SetNamedProperty(const char* name, const char* text) {
     if (!Bound() || text == nullptr)
         return 0;
-    size_t length = std::strlen(text) + 1;
-    if (length > 0xFFFF) // the host stores 16-bit lengths: refused, never cut short
+    WORD length = 0;
+    if (!NamedPropertyLength(text, length))
         return 0;
-    return HostSetNamedProperty(m_hOutline, m_hItem, name, text, WORD(length));
+    return HostSetNamedProperty(m_hOutline, m_hItem, name, text, length);
 }
 
 BOOL CKWiringObject::RemoveNamedProperty(const char* name) {
@@ -285,34 +287,4 @@ HITEM CKWiringObject::RebuildWindow() {
 
 BOOL CKWiringObject::MarkModified(DWORD flags) {
     return HostMarkItemModified(m_hOutline, m_hItem, (flags & 0xFFFF) | 1, 0, 0);
-}
-
-BOOL CKWiringObject::GetPosition(int kind, int* pixels) {
-    CKWiringObject container;
-    GetContainer(container);
-    CKString text;
-    GetProperty(kind, text);
-    text.Replace('"', ' ');
-    double value = std::strtod(text, nullptr);
-    HOSTNUMBER number;
-    HostNumberFromDouble(value, &number);
-    int result = HostUnitsToPixels(container.m_hWnd, number, IsVertical(kind));
-    if (pixels != nullptr)
-        *pixels = result;
-    return 1;
-}
-
-BOOL CKWiringObject::SetPosition(int kind, int pixels) {
-    CKWiringObject parent, grandparent;
-    GetParent(parent);
-    parent.GetParent(grandparent);
-    HWND reference = IsWindow(grandparent.m_hWnd) ? grandparent.m_hWnd : m_hWnd;
-    HOSTNUMBER number;
-    double value = 0;
-    HostNumberToDouble(HostPixelsToUnits(&number, reference, pixels, IsVertical(kind)), &value);
-    CKString text;
-    text.Format("%f", value);
-    BOOL result = SetProperty(kind, text);
-    NotifyChanged(kind);
-    return result;
 }

@@ -4,14 +4,9 @@
 
 #include <windows.h>
 
+#include "HostOrdinalEnum.h"
 #include "HostOutline.h"
 #include "MervikApi.h"
-
-enum HostOrdinal {
-#define HOST_OPERATION(ordinal, name, bytes) ORD_##name = ordinal,
-#include "HostOrdinals.h"
-#undef HOST_OPERATION
-};
 
 struct MervikBinding {
     HMODULE module = nullptr;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "KindTable.h"
 #include "KorvalExports.h"
 #include "MervikBinding.h"
 
@@ -225,7 +226,7 @@ int DesignOutline(HMODULE module, const MervikBinding& mervik, const Options& op
         for (HITEM child = HOST_OPERATION_OF(mervik, HostGetFirstChild)(outline, application);
              child != 0 && window == 0;
              child = HOST_OPERATION_OF(mervik, HostGetNextSibling)(outline, child))
-            if (HOST_OPERATION_OF(mervik, HostGetItemKind)(outline, child) == 1)
+            if (HOST_OPERATION_OF(mervik, HostGetItemKind)(outline, child) == kind::FormWindow)
                 window = child;
     }
     HWND top = window != 0 ? mervik.openWindows(outline, window) : nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CException.h"
+#include "TempMaps.h"
 
 template <class Result, class Body> Result AfxGuard(Result failure, Body&& body) {
     try {
@@ -15,4 +16,12 @@ template <class Result, class Body> Result AfxGuard(Result failure, Body&& body)
     } catch (...) {
     }
     return failure;
+}
+
+// The guard of every entry of a module: besides catching, it holds the
+// temporary maps for the whole call, so the window objects made on the fly for
+// the caller's handles live until the entry returns.
+template <class Result, class Body> Result AfxEntryGuard(Result failure, Body&& body) {
+    CTempMapLock lock;
+    return AfxGuard(failure, static_cast<Body&&>(body));
 }

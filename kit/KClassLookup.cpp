@@ -14,14 +14,14 @@ BOOL DerivesFrom(CKItem& application, CKItem& definition, const char* className,
     met.push_back(definition.m_hItem);
 
     CStringList bases(10);
-    if (definition.GetChildNames(bases, KIND_BASE_CLASSES, 0, TRUE) <= 0)
+    if (definition.GetChildNames(bases, kind::BaseClasses, 0, TRUE) <= 0)
         return 0;
     for (POSITION pos = bases.GetHeadPosition(); pos != nullptr;)
         if (bases.GetNext(pos) == className)
             return 1;
     for (POSITION pos = bases.GetHeadPosition(); pos != nullptr;) {
         CKItem base;
-        if (!application.FindChild(bases.GetNext(pos), base, KIND_CLASS_DEFINITIONS))
+        if (!application.FindChild(bases.GetNext(pos), base, kind::ClassDefinitions))
             return 0;
         if (DerivesFrom(application, base, className, met))
             return 1;
@@ -34,7 +34,7 @@ BOOL DerivesFrom(CKItem& application, CKItem& definition, const char* className,
 BOOL FindApplicationItem(HOUTLINE outline, CKItem& application) {
     class CApplicationItem : public CKItem {
     public:
-        BOOL IsValidKind(int kind) override { return kind == KIND_APPLICATION; }
+        BOOL IsValidKind(int kind) override { return kind == kind::Application; }
     } found;
     CKItem root(outline, HostGetRootItem(outline)), first;
     root.GetFirstChild(first);
@@ -61,7 +61,7 @@ BOOL CKItem::IsKindOfClass(const char* className) {
         return 1;
     CKItem application, definition;
     if (!FindApplicationItem(m_hOutline, application) ||
-        !application.FindChild(instanceOf, definition, KIND_CLASS_DEFINITIONS))
+        !application.FindChild(instanceOf, definition, kind::ClassDefinitions))
         return 0;
     return ClassDerivesFrom(definition, className);
 }

@@ -7,8 +7,12 @@
 IMPLEMENT_DYNAMIC(CKItem, CKObject)
 
 namespace {
-const int kContainerKinds[] = {1,   2,   3,   19,  66,  246, 247, 248, 249,
-                               270, 274, 288, 290, 476, 477, 478, 482, 483};
+const int kContainerKinds[] = {kind::FormWindow,      kind::TableWindow,      kind::ChildTable,
+                               kind::MDIWindow,       kind::DialogBox,        kind::FormWindowClass,
+                               kind::DialogBoxClass,  kind::TableWindowClass, kind::MDIWindowClass,
+                               kind::NestedContainer, kind::TableWindow2,     kind::WindowClass288,
+                               kind::WindowClass290,  kind::FormWindow2,      kind::TableWindow3,
+                               kind::MDIWindow2,      kind::DialogBox2,       kind::TableWindow4};
 } // namespace
 
 CKItem::CKItem() : CKObject(FALSE), m_hOutline(0), m_hItem(0), m_nKind(0) {}
@@ -86,8 +90,8 @@ CString CKItem::GetName() const {
 
 CString CKItem::GetKindName(BOOL shortForm) {
     CString name;
-    if (m_nKind == KIND_CLASS_INSTANCE) {
-        GetProperty(KIND_PROPERTY_CLASS_NAME, name);
+    if (m_nKind == kind::ClassInstance) {
+        GetProperty(kind::ClassName, name);
         return name;
     }
     HOSTSTR handle = 0;
@@ -98,7 +102,7 @@ CString CKItem::GetKindName(BOOL shortForm) {
     return name;
 }
 
-void CKItem::GetClassName(CString& out) { GetProperty(KIND_PROPERTY_CLASS_NAME, out); }
+void CKItem::GetClassName(CString& out) { GetProperty(kind::ClassName, out); }
 
 BOOL CKItem::IsContainerKind() const {
     int kind = GetKind();
@@ -146,12 +150,9 @@ BOOL CKItem::GetNamedProperty(const char* name, CString& out) {
 }
 
 BOOL CKItem::SetNamedProperty(const char* name, const void* value, WORD length) {
-    if (length == 0 && value != nullptr) {
-        size_t textLength = std::strlen(static_cast<const char*>(value)) + 1;
-        if (textLength > 0xFFFF) // the host stores 16-bit lengths: refused, never cut short
-            return 0;
-        length = WORD(textLength);
-    }
+    if (length == 0 && value != nullptr &&
+        !NamedPropertyLength(static_cast<const char*>(value), length))
+        return 0;
     return HostSetNamedProperty(m_hOutline, m_hItem, name, value, length);
 }
 
@@ -207,7 +208,7 @@ BOOL CKItem::GetParent(CKItem& out) {
 }
 
 BOOL CKItem::FindSubItem(int kind, CKItem& out, BOOL flag) {
-    if (kind < 1 || kind > KIND_HIGHEST)
+    if (kind < 1 || kind > kind::Highest)
         return 0;
     return out.Attach(m_hOutline, HostFindSubItem(m_hOutline, m_hItem, kind, flag));
 }
@@ -219,10 +220,10 @@ BOOL CKItem::FindChild(const char* name, CKItem& out, int sectionKind) {
 
 CString CKItem::GetDescription() {
     CString description;
-    if (GetProperty(KIND_PROPERTY_DESCRIPTION, description))
+    if (GetProperty(kind::Description, description))
         return description;
     CKItem comment;
-    if (FindSubItem(KIND_COMMENT, comment, FALSE))
+    if (FindSubItem(kind::Comment, comment, FALSE))
         return comment.GetText();
     return CString();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "HostOutline.h"
+#include "KindTable.h"
 #include "KObject.h"
 #include "KString.h"
 
@@ -13,18 +14,6 @@ class CComboBox;
 class CListBox;
 class CObList;
 class CStringList;
-
-// Item kinds and property numbers the item base itself relies on.
-enum KItemKind {
-    KIND_APPLICATION = 29,
-    KIND_PROPERTY_DESCRIPTION = 63,
-    KIND_COMMENT = 188,
-    KIND_BASE_CLASSES = 243,
-    KIND_CLASS_DEFINITIONS = 244,
-    KIND_CLASS_INSTANCE = 261,
-    KIND_PROPERTY_CLASS_NAME = 287,
-    KIND_HIGHEST = 492, // the highest kind the host knows
-};
 
 class CKItem : public CKObject {
     DECLARE_DYNAMIC(CKItem)

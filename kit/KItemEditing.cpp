@@ -54,13 +54,13 @@ BOOL CKItem::CreateChild(int kind, const char* text, const char* description, in
 }
 
 BOOL CKItem::SetDescription(const char* text) {
-    BOOL result = SetProperty(KIND_PROPERTY_DESCRIPTION, text, TRUE);
+    BOOL result = SetProperty(kind::Description, text, TRUE);
     return result ? result : AddComment(text);
 }
 
 BOOL CKItem::AddComment(const char* text) {
     CKItem comment;
-    if (!InsertChild(*this, KIND_COMMENT, comment))
+    if (!InsertChild(*this, kind::Comment, comment))
         return 0;
     return comment.WriteText(text);
 }

@@ -14,7 +14,7 @@ int ListFrom(HOUTLINE outline, HITEM first, CObList& list, int kindFilter) {
     int count = 0;
     for (HITEM item = first; item != 0; item = HostGetNextSibling(outline, item)) {
         int kind = HostGetItemKind(outline, item);
-        bool taken = kindFilter != 0 ? kind == kindFilter : kind != KIND_COMMENT;
+        bool taken = kindFilter != 0 ? kind == kindFilter : kind != kind::Comment;
         if (!taken)
             continue;
         list.AddTail(factory->CreateItem(outline, item));

@@ -79,3 +79,11 @@ int CountLines(const char* text) {
                 ++lines;
     return lines;
 }
+
+BOOL NamedPropertyLength(const char* text, WORD& length) {
+    size_t bytes = std::strlen(text) + 1;
+    if (bytes > 0xFFFF)
+        return FALSE;
+    length = WORD(bytes);
+    return TRUE;
+}

@@ -39,3 +39,7 @@ void TruncateAt(CString& text, char ch);
 void TruncateAtSeparators(CString& text);
 // 1 plus the number of line feeds: the line count the host is given with a text.
 int CountLines(const char* text);
+// The byte length, terminating NUL included, under which a text is stored as a
+// named property.  The host keeps such lengths in 16 bits, so a longer text
+// (65,535 bytes or more before its NUL) is refused, never cut short: FALSE.
+BOOL NamedPropertyLength(const char* text, WORD& length);

@@ -3,6 +3,7 @@
 // shows nothing but the component icon in its top-left corner.
 #include <windows.h>
 
+#include "KorvalExports.h"
 #include "ModuleGlobals.h"
 
 extern "C" LRESULT CALLBACK CicsDSWndProc(HWND window, UINT message, WPARAM wParam,

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "DllHooks.h"
+#include "KorvalExports.h"
 #include "ModuleGlobals.h"
 
 namespace {

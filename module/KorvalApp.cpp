@@ -1,11 +1,9 @@
 #include "KorvalApp.h"
 
 #include "AfxModule.h"
-#include "DataItemTable.h"
+#include "KorvalExports.h"
 #include "ModuleGlobals.h"
 #include "resource.h"
-
-extern "C" LRESULT CALLBACK CicsDSWndProc(HWND, UINT, WPARAM, LPARAM);
 
 HINSTANCE g_hModuleInstance = nullptr;
 HICON g_hComponentIcon = nullptr;

@@ -2,7 +2,7 @@
 // the module yet: the property editor and item notification, and the
 // commander and visualizer formatting.  Until each is built they answer what
 // the host takes for "nothing done".
-#include <windows.h>
+#include "KorvalExports.h"
 
 extern "C" WORD NWinPropEditorItem(HWND, DWORD, DWORD) { return 1; }
 

@@ -12,87 +12,87 @@ struct KindEntry {
 };
 
 const KindEntry kKinds[] = {
-    {1, "FormWindow"},
-    {2, "TableWindow"},
-    {3, "ChildTable"},
-    {4, "DataField"},
-    {5, "MultilineField"},
-    {6, "PushButton"},
-    {7, "RadioButton"},
-    {8, "CheckBox"},
-    {12, "BackgroundText"},
-    {14, "ListBox"},
-    {15, "ComboBox"},
-    {17, "Line"},
-    {18, "Picture"},
-    {19, "MDIWindow"},
-    {22, "CustomControl"},
-    {29, "Application"},
-    {37, "Boolean"},
-    {56, "MaxLength"},
-    {57, "DataType"},
-    {58, "DateTime"},
-    {63, "Description"},
-    {66, "DialogBox"},
-    {70, "Actions"},
-    {103, "WindowHandle"},
-    {107, "FontName"},
-    {110, "FontSize"},
-    {113, "Format"},
-    {114, "Contents"},
-    {118, "WindowVariables"},
-    {124, "Settings"},
-    {130, "Libraries"},
-    {131, "Include"},
-    {134, "Functions"},
-    {135, "Function"},
-    {136, "LocalVariables"},
-    {137, "Parameters"},
-    {138, "Returns"},
-    {154, "LongString"},
-    {157, "MDIContents"},
-    {172, "Number"},
-    {173, "MessageActions"},
-    {174, "On"},
-    {188, "!"},
-    {204, "SqlHandle"},
-    {205, "MultilineType"},
-    {206, "String"},
-    {208, "SystemConstants"},
-    {211, "TableContents"},
-    {222, "Constants"},
-    {223, "Variables"},
-    {229, "Height"},
-    {230, "Left"},
-    {232, "Title"},
-    {233, "Top"},
-    {234, "FileHandle"},
-    {235, "Width"},
-    {244, "ClassDefinitions"},
-    {245, "FunctionalClass"},
-    {246, "FormWindowClass"},
-    {247, "DialogBoxClass"},
-    {248, "TableWindowClass"},
-    {249, "MDIWindowClass"},
-    {261, "Instance"},
-    {262, "DerivedFrom"},
-    {270, "Container"},
-    {273, "ChildTableWindow"},
-    {278, "WindowFunctions"},
-    {279, "ClassFunctions"},
-    {281, "StaticVariables"},
-    {287, "ClassName"},
-    {413, "DynamicInclude"},
-    {600, "Set"},
-    {601, "Call"},
-    {602, "If"},
-    {603, "Else"},
-    {604, "ElseIf"},
-    {605, "While"},
-    {606, "Loop"},
-    {607, "Return"},
-    {608, "Break"},
-    {700, "Outline"},
+    {kind::FormWindow, "FormWindow"},
+    {kind::TableWindow, "TableWindow"},
+    {kind::ChildTable, "ChildTable"},
+    {kind::DataField, "DataField"},
+    {kind::MultilineField, "MultilineField"},
+    {kind::PushButton, "PushButton"},
+    {kind::RadioButton, "RadioButton"},
+    {kind::CheckBox, "CheckBox"},
+    {kind::BackgroundText, "BackgroundText"},
+    {kind::ListBox, "ListBox"},
+    {kind::ComboBox, "ComboBox"},
+    {kind::Line, "Line"},
+    {kind::Picture, "Picture"},
+    {kind::MDIWindow, "MDIWindow"},
+    {kind::CustomControl, "CustomControl"},
+    {kind::Application, "Application"},
+    {kind::BooleanDeclaration, "Boolean"},
+    {kind::MaxDataLength, "MaxLength"},
+    {kind::DataType, "DataType"},
+    {kind::DateTimeDeclaration, "DateTime"},
+    {kind::Description, "Description"},
+    {kind::DialogBox, "DialogBox"},
+    {kind::Actions, "Actions"},
+    {kind::WindowHandleDeclaration, "WindowHandle"},
+    {kind::FontName, "FontName"},
+    {kind::FontSize, "FontSize"},
+    {kind::Format, "Format"},
+    {kind::Contents, "Contents"},
+    {kind::WindowVariables, "WindowVariables"},
+    {kind::TopLevelWindowsAnchor, "Settings"},
+    {kind::Libraries, "Libraries"},
+    {kind::LibraryInclude, "Include"},
+    {kind::Functions, "Functions"},
+    {kind::Function, "Function"},
+    {kind::LocalVariables, "LocalVariables"},
+    {kind::Parameters, "Parameters"},
+    {kind::Returns, "Returns"},
+    {kind::LongStringDeclaration, "LongString"},
+    {kind::MDIContents, "MDIContents"},
+    {kind::NumberDeclaration, "Number"},
+    {kind::MessageActions, "MessageActions"},
+    {kind::MessageAction, "On"},
+    {kind::Comment, "!"},
+    {kind::SqlHandleDeclaration, "SqlHandle"},
+    {kind::MultilineDataType, "MultilineType"},
+    {kind::StringDeclaration, "String"},
+    {kind::SystemConstants, "SystemConstants"},
+    {kind::TableContents, "TableContents"},
+    {kind::Constants, "Constants"},
+    {kind::Variables, "Variables"},
+    {kind::Height, "Height"},
+    {kind::Left, "Left"},
+    {kind::Title, "Title"},
+    {kind::Top, "Top"},
+    {kind::FileHandleDeclaration, "FileHandle"},
+    {kind::Width, "Width"},
+    {kind::ClassDefinitions, "ClassDefinitions"},
+    {kind::FunctionalClass, "FunctionalClass"},
+    {kind::FormWindowClass, "FormWindowClass"},
+    {kind::DialogBoxClass, "DialogBoxClass"},
+    {kind::TableWindowClass, "TableWindowClass"},
+    {kind::MDIWindowClass, "MDIWindowClass"},
+    {kind::ClassInstance, "Instance"},
+    {kind::BaseClassName, "DerivedFrom"},
+    {kind::NestedContainer, "Container"},
+    {kind::ChildTableWindow, "ChildTableWindow"},
+    {kind::WindowFunctions, "WindowFunctions"},
+    {kind::ClassFunctions, "ClassFunctions"},
+    {kind::StaticVariables, "StaticVariables"},
+    {kind::ClassName, "ClassName"},
+    {kind::DynamicLibraryInclude, "DynamicInclude"},
+    {kind::Set, "Set"},
+    {kind::Call, "Call"},
+    {kind::If, "If"},
+    {kind::Else, "Else"},
+    {kind::ElseIf, "ElseIf"},
+    {kind::While, "While"},
+    {kind::Loop, "Loop"},
+    {kind::Return, "Return"},
+    {kind::Break, "Break"},
+    {kind::Root, "Outline"},
 };
 
 struct TypeEntry {
@@ -101,20 +101,20 @@ struct TypeEntry {
 };
 
 const TypeEntry kDataTypes[] = {
-    {"Boolean", 37}, {"Date/Time", 58},   {"Window Handle", 103}, {"Long String", 154},
-    {"Number", 172}, {"Sql Handle", 204}, {"String", 206},        {"File Handle", 234},
+    {"Boolean", kind::BooleanDeclaration}, {"Date/Time", kind::DateTimeDeclaration},   {"Window Handle", kind::WindowHandleDeclaration}, {"Long String", kind::LongStringDeclaration},
+    {"Number", kind::NumberDeclaration}, {"Sql Handle", kind::SqlHandleDeclaration}, {"String", kind::StringDeclaration},        {"File Handle", kind::FileHandleDeclaration},
 };
 
 const TypeEntry kTopLevelWindows[] = {
-    {"Form Window", 1},
-    {"Table Window", 2},
-    {"MDI Window", 19},
-    {"Dialog Box", 66},
+    {"Form Window", kind::FormWindow},
+    {"Table Window", kind::TableWindow},
+    {"MDI Window", kind::MDIWindow},
+    {"Dialog Box", kind::DialogBox},
 };
 
 const TypeEntry kClassTypes[] = {
-    {"Functional Class", 245},   {"Form Window Class", 246}, {"Dialog Box Class", 247},
-    {"Table Window Class", 248}, {"MDI Window Class", 249},
+    {"Functional Class", kind::FunctionalClass},   {"Form Window Class", kind::FormWindowClass}, {"Dialog Box Class", kind::DialogBoxClass},
+    {"Table Window Class", kind::TableWindowClass}, {"MDI Window Class", kind::MDIWindowClass},
 };
 
 template <std::size_t N> int Lookup(const TypeEntry (&table)[N], const std::string& typeName) {
@@ -147,18 +147,18 @@ int ChildKindOfType(int parentKind, const std::string& typeName) {
     return Lookup(kDataTypes, typeName);
 }
 
-bool IsClassDefinitionKind(int k) {
-    return (k >= 245 && k <= 260) || k == 282 || k == 284 || k == 288 || k == 289 || k == 290 ||
-           (k >= 324 && k <= 327) || k == 456;
-}
+bool IsClassDefinitionKind(int k) { return kind::IsClassDefinition(k); }
 
 bool IsTopLevelWindowKind(int k) {
-    return k == 1 || k == 2 || k == 19 || k == 66 || k == 274 || (k >= 476 && k <= 478) ||
-           k == 482 || k == 483;
+    return k == kind::FormWindow || k == kind::TableWindow || k == kind::MDIWindow ||
+           k == kind::DialogBox || k == kind::TableWindow2 || k == kind::FormWindow2 ||
+           k == kind::TableWindow3 || k == kind::MDIWindow2 || k == kind::DialogBox2 ||
+           k == kind::TableWindow4;
 }
 
 bool IsChildWindowKind(int k) {
-    return (k >= 3 && k <= 18) || k == 20 || k == 22 || k == 273;
+    return (k >= kind::ChildTable && k <= kind::Picture) || k == kind::GroupBox ||
+           k == kind::CustomControl || k == kind::ChildTableWindow;
 }
 
 bool IsContainerWindowKind(int k) {
@@ -167,33 +167,33 @@ bool IsContainerWindowKind(int k) {
 
 const char* DefaultNamePrefix(int k) {
     switch (k) {
-    case 1:
+    case kind::FormWindow:
         return "frm";
-    case 2:
+    case kind::TableWindow:
         return "tbl";
-    case 3:
+    case kind::ChildTable:
         return "ct";
-    case 4:
+    case kind::DataField:
         return "df";
-    case 5:
+    case kind::MultilineField:
         return "ml";
-    case 6:
+    case kind::PushButton:
         return "pb";
-    case 7:
+    case kind::RadioButton:
         return "rb";
-    case 8:
+    case kind::CheckBox:
         return "cb";
-    case 14:
+    case kind::ListBox:
         return "lb";
-    case 15:
+    case kind::ComboBox:
         return "cmb";
-    case 18:
+    case kind::Picture:
         return "pic";
-    case 19:
+    case kind::MDIWindow:
         return "mdi";
-    case 22:
+    case kind::CustomControl:
         return "cc";
-    case 66:
+    case kind::DialogBox:
         return "dlg";
     default:
         return nullptr;

@@ -1,46 +1,13 @@
-// The item kinds the outline knows: their numbers, the names the outline shows
-// for them, the type names that declare them and the prefixes of default names.
+// What the outline library knows of each item kind (the numbers are the kind
+// table's): the names the outline shows for them, the type names that declare
+// them and the prefixes of default names.
 #pragma once
 
 #include <string>
 
-namespace mervik {
+#include "KindTable.h"
 
-namespace kind {
-constexpr int FormWindow = 1;
-constexpr int DataField = 4;
-constexpr int CheckBox = 8;
-constexpr int PushButton = 6;
-constexpr int CustomControl = 22;
-constexpr int Application = 29;
-constexpr int Description = 63;
-constexpr int DialogBox = 66;
-constexpr int Contents = 114;
-constexpr int LibraryInclude = 131;
-constexpr int MessageActions = 173;
-constexpr int MessageAction = 174;
-constexpr int Comment = 188;
-constexpr int Height = 229;
-constexpr int Left = 230;
-constexpr int Title = 232;
-constexpr int Top = 233;
-constexpr int Width = 235;
-constexpr int ClassDefinitions = 244;
-constexpr int ClassInstance = 261;
-constexpr int NestedContainer = 270;
-constexpr int ClassName = 287;
-// Kinds of our own, above every number the module uses.
-constexpr int Set = 600;
-constexpr int Call = 601;
-constexpr int If = 602;
-constexpr int Else = 603;
-constexpr int ElseIf = 604;
-constexpr int While = 605;
-constexpr int Loop = 606;
-constexpr int Return = 607;
-constexpr int Break = 608;
-constexpr int Root = 700;
-} // namespace kind
+namespace mervik {
 
 // The kind's name as the outline shows it (one word, no blank), or null for a kind without one.
 const char* KindName(int itemKind);

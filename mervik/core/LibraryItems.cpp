@@ -171,7 +171,7 @@ bool Library::UpdateClassDefinition(uint32_t o, uint32_t i) {
 
 bool Library::RefreshLibrary(uint32_t o, uint32_t i) {
     Item* item = Find(o, i);
-    if (item == nullptr || (item->kind != kind::LibraryInclude && item->kind != 413))
+    if (item == nullptr || (item->kind != kind::LibraryInclude && item->kind != kind::DynamicLibraryInclude))
         return false;
     ++libraryRefreshes;
     return true;

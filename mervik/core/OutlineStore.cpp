@@ -1,5 +1,6 @@
 #include "OutlineStore.h"
 
+#include <cassert>
 #include <set>
 
 #include "ItemKinds.h"
@@ -46,7 +47,12 @@ Item* OutlineStore::NewItem(uint32_t outline, int itemKind) {
     return made;
 }
 
+// Callers have checked every input by now: what is asserted here are the
+// store's own invariants, checked in the sanitized runs.
 void OutlineStore::Link(Item& item, Item& parent, Item* after) {
+    assert(item.parent == nullptr && item.next == nullptr && item.previous == nullptr);
+    assert(after == nullptr || after->parent == &parent);
+    assert(item.outline == parent.outline);
     item.parent = &parent;
     item.previous = after;
     item.next = after != nullptr ? after->next : parent.firstChild;
@@ -75,6 +81,7 @@ bool OutlineStore::Delete(Item& item) {
     (item.previous != nullptr ? item.previous->next : parent.firstChild) = item.next;
     (item.next != nullptr ? item.next->previous : parent.lastChild) = item.previous;
     item.parent = item.next = item.previous = nullptr;
+    assert((parent.firstChild == nullptr) == (parent.lastChild == nullptr));
     std::vector<uint32_t> handles;
     WalkSubtree(item, [&](Item& each) { handles.push_back(each.handle); });
     for (uint32_t handle : handles)

@@ -1,5 +1,6 @@
 #include "StringStore.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace mervik {
@@ -18,8 +19,10 @@ uint32_t StringStore::Add(std::size_t size, StringOwner owner) {
 
 void StringStore::Release(uint32_t handle) {
     std::unique_ptr<HostString> string = strings_.Remove(handle);
-    if (string && string->owner == StringOwner::Caller)
+    if (string && string->owner == StringOwner::Caller) {
+        assert(liveCallerStrings_ > 0);
         --liveCallerStrings_;
+    }
 }
 
 uint32_t StringStore::Create(uint32_t size) {
@@ -125,6 +128,7 @@ bool StringStore::SetArrayString(uint32_t array, uint32_t handle, int index) {
     if (*slot != 0)
         Release(*slot);
     string->owner = StringOwner::Array;
+    assert(liveCallerStrings_ > 0);
     --liveCallerStrings_;
     *slot = handle;
     return true;

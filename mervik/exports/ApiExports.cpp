@@ -76,7 +76,7 @@ DWORD MervikFindItemByName(DWORD outline, const char* name) {
             return DWORD{0};
         DWORD found = 0;
         mervik::WalkSubtree(*open->root, [&](mervik::Item& item) {
-            if (found == 0 && item.kind != mervik::kind::Comment &&
+            if (found == 0 && item.kind != kind::Comment &&
                 mervik::NameOfText(item.text) == name)
                 found = item.handle;
         });

@@ -41,21 +41,21 @@ struct WindowForm {
 
 WindowForm FormOf(const Item& item) {
     switch (item.kind) {
-    case 6:
+    case kind::PushButton:
         return {"BUTTON", BS_PUSHBUTTON};
-    case 7:
+    case kind::RadioButton:
         return {"BUTTON", BS_AUTORADIOBUTTON};
-    case 8:
+    case kind::CheckBox:
         return {"BUTTON", BS_AUTOCHECKBOX};
-    case 4:
+    case kind::DataField:
         return {"EDIT", WS_BORDER | ES_AUTOHSCROLL};
-    case 5:
+    case kind::MultilineField:
         return {"EDIT", WS_BORDER | ES_MULTILINE};
-    case 12:
+    case kind::BackgroundText:
         return {"STATIC", SS_LEFT};
-    case 14:
+    case kind::ListBox:
         return {"LISTBOX", WS_BORDER};
-    case 15:
+    case kind::ComboBox:
         return {"COMBOBOX", CBS_DROPDOWN};
     default:
         break;

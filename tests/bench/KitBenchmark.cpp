@@ -28,14 +28,14 @@ double Now() {
 
 // An application of forms, each holding data fields: `items` items in all.
 HITEM BuildOutline(HOUTLINE outline, int items) {
-    HITEM application = MervikAddItem(outline, HostGetRootItem(outline), 29, "App");
+    HITEM application = MervikAddItem(outline, HostGetRootItem(outline), kind::Application, "App");
     int made = 1;
     for (int form = 0; made < items; ++form) {
-        HITEM window = MervikAddItem(outline, application, 1, ("frm" + std::to_string(form)).c_str());
-        HITEM contents = MervikAddItem(outline, window, 114, "");
+        HITEM window = MervikAddItem(outline, application, kind::FormWindow, ("frm" + std::to_string(form)).c_str());
+        HITEM contents = MervikAddItem(outline, window, kind::Contents, "");
         made += 2;
         for (int field = 0; field < 97 && made < items; ++field, ++made)
-            MervikAddItem(outline, contents, 4, ("df" + std::to_string(made)).c_str());
+            MervikAddItem(outline, contents, kind::DataField, ("df" + std::to_string(made)).c_str());
     }
     return application;
 }
@@ -82,10 +82,10 @@ void BenchEnumItems(HMODULE module, int items) {
     auto enumItems = reinterpret_cast<PFN_DSEnumItems>(
         reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(ORD_DSEnumItems))));
     HOUTLINE outline = MervikOpenOutline("bench");
-    HITEM application = MervikAddItem(outline, HostGetRootItem(outline), 29, "App");
-    HITEM form = MervikAddItem(outline, application, 1, "frmMain");
-    HITEM contents = MervikAddItem(outline, form, 114, "");
-    HITEM component = MervikAddItem(outline, contents, 22, "cics1");
+    HITEM application = MervikAddItem(outline, HostGetRootItem(outline), kind::Application, "App");
+    HITEM form = MervikAddItem(outline, application, kind::FormWindow, "frmMain");
+    HITEM contents = MervikAddItem(outline, form, kind::Contents, "");
+    HITEM component = MervikAddItem(outline, contents, kind::CustomControl, "cics1");
     // A named property holds at most 64 KiB: as many items as fit are spelled
     // out, the rest of the count reads as items with empty names.
     std::string dsitems = std::to_string(items);

@@ -9,10 +9,6 @@
 #include "KitFixture.h"
 #include "CicsOutline.h"
 
-// The module defines the table next to its application object; this test
-// program holds its own.
-CDataItemTable DataItemTable;
-
 namespace {
 
 class DataItems : public KitFixture {
@@ -23,12 +19,12 @@ protected:
         ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Find("frmMain")));
         m_array = HostCreateStringArray(5);
         ASSERT_NE(0u, m_array);
-        DataItemTable.RemoveAllItems();
+        m_table.RemoveAllItems();
     }
     void TearDown() override {
         HostDestroyStringArray(m_array);
         KitFixture::TearDown();
-        DataItemTable.RemoveAllItems();
+        m_table.RemoveAllItems();
         EXPECT_EQ(0, DataItemInfo::Live()) << "every record is the table's";
     }
     HWND Component(const char* name, const char* dataSource, const char* items) {
@@ -51,43 +47,44 @@ protected:
         return names;
     }
     void ExpectItem(const char* name, int input, int string, int length) {
-        DataItemInfo* info = DataItemTable.FindItem(name);
+        DataItemInfo* info = m_table.FindItem(name);
         ASSERT_NE(nullptr, info) << name;
         EXPECT_EQ(input, info->input) << name;
         EXPECT_EQ(string, info->string) << name;
         EXPECT_EQ(length, info->length) << name;
     }
     HOSTSTRARRAY m_array = 0;
+    CDataItemTable m_table; // the module holds one beside its application object
 };
 
 TEST_F(DataItems, EachItemGoesToTheArrayAndTheTable) {
     HWND cics = Component("cics1", "YES", "  3  CUSTNO IN STR 8   NAME  OUT STR 30 BALANCE OUT NUM 10  ");
-    ASSERT_EQ(3, EnumerateDataItems(cics, m_array));
+    ASSERT_EQ(3, EnumerateDataItems(cics, m_array, m_table));
     EXPECT_EQ((std::vector<std::string>{"CUSTNO", "NAME", "BALANCE"}), Names(3));
     ExpectItem("CUSTNO", 1, 1, 8);
     ExpectItem("NAME", 0, 1, 30);
     ExpectItem("BALANCE", 0, 0, 10);
-    EXPECT_EQ(3, DataItemTable.GetCount());
+    EXPECT_EQ(3, m_table.GetCount());
     EXPECT_EQ(3, DataItemInfo::Live());
 }
 
 TEST_F(DataItems, TokensAreCaseSensitiveAndCountsDecideHowManyItems) {
     HWND cics = Component("cics1", "YES", "1 CODE in Str 4 EXTRA IN STR 9");
-    ASSERT_EQ(1, EnumerateDataItems(cics, m_array));
+    ASSERT_EQ(1, EnumerateDataItems(cics, m_array, m_table));
     ExpectItem("CODE", 0, 0, 4);
-    EXPECT_EQ(nullptr, DataItemTable.FindItem("EXTRA")) << "items past the count are ignored";
+    EXPECT_EQ(nullptr, m_table.FindItem("EXTRA")) << "items past the count are ignored";
 
     cics = Component("cics1", "YES", "3 ONLY IN STR 2");
-    ASSERT_EQ(3, EnumerateDataItems(cics, m_array));
+    ASSERT_EQ(3, EnumerateDataItems(cics, m_array, m_table));
     EXPECT_EQ((std::vector<std::string>{"ONLY", "", ""}), Names(3));
     ExpectItem("", 0, 0, 0);
-    EXPECT_EQ(3, DataItemTable.GetCount()) << "the missing items share the empty name";
+    EXPECT_EQ(3, m_table.GetCount()) << "the missing items share the empty name";
     EXPECT_EQ(3, DataItemInfo::Live()) << "replaced records are freed";
 }
 
 TEST_F(DataItems, TheLastServiceEnumeratedKeepsASharedName) {
-    ASSERT_EQ(1, EnumerateDataItems(Component("cics1", "YES", "1 X IN STR 5"), m_array));
-    ASSERT_EQ(1, EnumerateDataItems(Component("cics2", "YES", "1 X OUT NUM 7"), m_array));
+    ASSERT_EQ(1, EnumerateDataItems(Component("cics1", "YES", "1 X IN STR 5"), m_array, m_table));
+    ASSERT_EQ(1, EnumerateDataItems(Component("cics2", "YES", "1 X OUT NUM 7"), m_array, m_table));
     ExpectItem("X", 0, 0, 7);
     EXPECT_EQ(1, DataItemInfo::Live());
 }
@@ -114,8 +111,8 @@ TEST_F(DataItems, NothingIsStoredWhenThereIsNothingToOffer) {
         if (c.transaction)
             component.SetNamedProperty("TRANSACTION", c.transaction);
         HWND cics = Component("cics1", c.dataSource, c.items);
-        EXPECT_EQ(0, EnumerateDataItems(cics, m_array)) << c.items;
-        EXPECT_EQ(0, DataItemTable.GetCount()) << c.items;
+        EXPECT_EQ(0, EnumerateDataItems(cics, m_array, m_table)) << c.items;
+        EXPECT_EQ(0, m_table.GetCount()) << c.items;
         HOSTSTR h = 0;
         EXPECT_FALSE(HostGetArrayString(m_array, &h, 0)) << c.items;
     }

@@ -1,6 +1,7 @@
 // Default names and labels of wired windows.
 #include "KTextMetrics.h"
 #include "KWiringObject.h"
+#include "KindTable.h"
 #include "KitFixture.h"
 
 namespace {
@@ -50,23 +51,23 @@ TEST_F(WiringNames, ALabelStandsBeforeTheFieldWithItsDataItemInLabelForm) {
     CKWiringObject field(m_outline, Find("dfOld"));
     ASSERT_TRUE(field.CreateLabel());
     CKWiringObject label(HostGetPreviousSibling(m_outline, field.GetItem()));
-    ASSERT_EQ(12, label.GetKind());
+    ASSERT_EQ(kind::BackgroundText, label.GetKind());
     EXPECT_STREQ("Cust Name", Text(label));
     CKString value;
     EXPECT_TRUE(label.GetNamedProperty("FIELD", value));
     EXPECT_STREQ("dfOld", value);
-    EXPECT_TRUE(label.GetProperty(287, value));
+    EXPECT_TRUE(label.GetProperty(kind::ClassName, value));
     EXPECT_STREQ("cZarvoLabel", value);
 
     int charWidth = AverageCharWidth(m_form), lineHeight = LineHeight(m_form);
     ASSERT_GT(charWidth, 0);
     int fieldLeft = 0, fieldTop = 0, left = 0, top = 0, width = 0, height = 0;
-    field.GetPosition(230, &fieldLeft);
-    field.GetPosition(233, &fieldTop);
-    label.GetPosition(230, &left);
-    label.GetPosition(233, &top);
-    label.GetPosition(235, &width);
-    label.GetPosition(229, &height);
+    field.GetPosition(kind::Left, &fieldLeft);
+    field.GetPosition(kind::Top, &fieldTop);
+    label.GetPosition(kind::Left, &left);
+    label.GetPosition(kind::Top, &top);
+    label.GetPosition(kind::Width, &width);
+    label.GetPosition(kind::Height, &height);
     // Pixels go through the layout unit and back: allow a pixel of rounding.
     EXPECT_NEAR((9 + 3) * charWidth, width, 1);
     EXPECT_NEAR(fieldLeft - ((9 + 3) * charWidth + charWidth / 2), left, 1);

@@ -1,5 +1,6 @@
 // The wiring object on outlines built in MERVIK11.
 #include "KWiringObject.h"
+#include "KindTable.h"
 #include "KitFixture.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(WiringObject, PositionReadsADecimalFollowedByADoubleQuote) {
     ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Find("frmMain")));
     CKWiringObject field = On("dfName");
     int pixels = -1;
-    EXPECT_TRUE(field.GetPosition(235, &pixels));
+    EXPECT_TRUE(field.GetPosition(kind::Width, &pixels));
     HOSTNUMBER number;
     CKWiringObject container;
     field.GetContainer(container);
@@ -128,9 +129,9 @@ TEST_F(WiringObject, PositionReadsADecimalFollowedByADoubleQuote) {
               pixels);
     EXPECT_GT(pixels, 0);
 
-    EXPECT_TRUE(field.SetPosition(230, pixels));
+    EXPECT_TRUE(field.SetPosition(kind::Left, pixels));
     int back = -1;
-    field.GetPosition(230, &back);
+    field.GetPosition(kind::Left, &back);
     EXPECT_EQ(pixels, back);
 }
 

@@ -19,7 +19,7 @@ TEST_F(KitEditing, AProtectedParentRefusesNewChildrenAndTheOutlineStaysAsItWas) 
     CKItem out;
     EXPECT_TRUE(locked.IsProtected());
     EXPECT_FALSE(locked.AddChild(0, 4, out));
-    EXPECT_FALSE(locked.CreateChild(4, "dfNew", nullptr, 0));
+    EXPECT_FALSE(locked.CreateChild(kind::DataField, "dfNew", nullptr, 0));
     EXPECT_EQ(before, Saved());
     EXPECT_FALSE(CKItem().IsProtected()) << "an invalid object is not protected";
 }
@@ -27,20 +27,20 @@ TEST_F(KitEditing, AProtectedParentRefusesNewChildrenAndTheOutlineStaysAsItWas) 
 TEST_F(KitEditing, CreateChildAppendsInTheSectionWithTextAndDescription) {
     CKItem form(m_outline, Find("frmOrders"));
     CKItem created;
-    ASSERT_TRUE(form.CreateChild(6, "pbClose", created, "closes the form", 114));
+    ASSERT_TRUE(form.CreateChild(kind::PushButton, "pbClose", created, "closes the form", kind::Contents));
     EXPECT_STREQ("pbClose", created.GetText());
-    EXPECT_EQ(6, created.GetKind());
+    EXPECT_EQ(kind::PushButton, created.GetKind());
     EXPECT_STREQ("closes the form", created.GetDescription());
     CKItem parent;
     ASSERT_TRUE(created.GetParent(parent));
-    EXPECT_EQ(114, parent.GetKind());
+    EXPECT_EQ(kind::Contents, parent.GetKind());
     CKItem after;
     EXPECT_FALSE(created.GetNextSibling(after)) << "appended as the last child";
 
     CKItem bare;
-    EXPECT_TRUE(form.CreateChild(4, "", bare, nullptr, 114));
+    EXPECT_TRUE(form.CreateChild(kind::DataField, "", bare, nullptr, kind::Contents));
     EXPECT_STREQ("", bare.GetText());
-    EXPECT_FALSE(form.CreateChild(4, "x", nullptr, 999)) << "a section the item does not have";
+    EXPECT_FALSE(form.CreateChild(kind::DataField, "x", nullptr, 999)) << "a section the item does not have";
 }
 
 TEST_F(KitEditing, SetDescriptionWithoutThePropertyAppendsACommentLine) {
@@ -48,7 +48,7 @@ TEST_F(KitEditing, SetDescriptionWithoutThePropertyAppendsACommentLine) {
     EXPECT_TRUE(button.SetDescription("sends the command"));
     CKItem comment;
     ASSERT_TRUE(button.GetFirstChild(comment));
-    EXPECT_EQ(188, comment.GetKind());
+    EXPECT_EQ(kind::Comment, comment.GetKind());
     EXPECT_STREQ("sends the command", comment.GetText());
     EXPECT_STREQ("sends the command", button.GetDescription());
 

@@ -30,9 +30,9 @@ TEST_F(KitListing, ChildrenByKindFilterAndSection) {
     EXPECT_EQ(2, action.GetChildren(statements, 0, 0)) << "comment lines are skipped";
     EXPECT_EQ((std::vector<std::string>{"nCount = nCount + 1", "ShowCount('nCount', 0, 0)"}),
               Texts(statements));
-    EXPECT_EQ(1, action.GetChildren(comments, 0, 188));
+    EXPECT_EQ(1, action.GetChildren(comments, 0, kind::Comment));
     CKItem form(m_outline, Find("frmOrders"));
-    EXPECT_EQ(1, form.GetChildren(contents, 114, 6));
+    EXPECT_EQ(1, form.GetChildren(contents, kind::Contents, kind::PushButton));
     EXPECT_EQ((std::vector<std::string>{"pbInvoke"}), Texts(contents));
     EXPECT_EQ(-1, form.GetChildren(none, 999, 0));
     EXPECT_EQ(-1, CKItem().GetChildren(none, 0, 0));

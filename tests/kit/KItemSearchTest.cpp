@@ -110,7 +110,7 @@ TEST_F(KitSearch, ReplaceTextWholeTextChangesOnlyEqualTexts) {
 TEST_F(KitSearch, FindItemIntoARefusingOutObjectRaisesKitError1000) {
     class CFormOnly : public CKItem {
     public:
-        BOOL IsValidKind(int kind) override { return kind == 1; }
+        BOOL IsValidKind(int kind) override { return kind == kind::FormWindow; }
     } out;
     CKItem form(m_outline, Find("frmOrders"));
     int error = 0;

@@ -11,7 +11,7 @@ class CMessageActionOnly : public CKItem {
 public:
     using CKItem::CKItem;
     using CKItem::operator=;
-    BOOL IsValidKind(int kind) override { return kind == 174; }
+    BOOL IsValidKind(int kind) override { return kind == kind::MessageAction; }
 };
 
 class KitItem : public KitFixture {
@@ -25,14 +25,14 @@ protected:
 TEST_F(KitItem, ConstructionFromHandlesNeverFailsAndKnowsTheKind) {
     CKItem field(m_outline, Find("dfCustNo"));
     EXPECT_TRUE(field.IsValid());
-    EXPECT_EQ(4, field.m_nKind);
+    EXPECT_EQ(kind::DataField, field.m_nKind);
     CKItem none(m_outline, 0);
     EXPECT_FALSE(none.IsValid());
     EXPECT_EQ(0, none.m_nKind);
     // A subclass's constructor accepts any kind as well.
     CMessageActionOnly wrong(m_outline, Find("dfCustNo"));
     EXPECT_TRUE(wrong.IsValid());
-    EXPECT_EQ(4, wrong.m_nKind);
+    EXPECT_EQ(kind::DataField, wrong.m_nKind);
 }
 
 TEST_F(KitItem, AssignmentOfARefusedKindRaisesKitError1000AfterCopying) {
@@ -50,7 +50,7 @@ TEST_F(KitItem, AssignmentOfARefusedKindRaisesKitError1000AfterCopying) {
     }
     EXPECT_EQ(1000, error);
     EXPECT_EQ(field.m_hItem, target.m_hItem) << "the fields stay as copied";
-    EXPECT_EQ(4, target.m_nKind);
+    EXPECT_EQ(kind::DataField, target.m_nKind);
 }
 
 TEST_F(KitItem, FailedAttachKeepsWhatWasNotStoredAndMakesTheObjectInvalid) {
@@ -65,7 +65,7 @@ TEST_F(KitItem, FailedAttachKeepsWhatWasNotStoredAndMakesTheObjectInvalid) {
     EXPECT_FALSE(item.Attach(m_outline, Find("dfCustNo"))) << "refused kind";
     EXPECT_FALSE(item.IsValid());
     EXPECT_EQ(action, item.m_hItem);
-    EXPECT_EQ(174, item.m_nKind);
+    EXPECT_EQ(kind::MessageAction, item.m_nKind);
 
     EXPECT_TRUE(item.Attach(m_outline, Find("DVM_Click")));
     EXPECT_TRUE(item.IsValid());
@@ -86,20 +86,20 @@ TEST_F(KitItem, NumberedPropertiesOnTheItemLineAndInASubItem) {
     CKItem application(m_outline, Find("Sample"));
     CKItem form(m_outline, Find("frmOrders"));
     CString text("unchanged");
-    EXPECT_TRUE(application.GetProperty(63, text));
+    EXPECT_TRUE(application.GetProperty(kind::Description, text));
     EXPECT_STREQ("The sample application", text);
-    EXPECT_TRUE(form.GetProperty(232, text));
+    EXPECT_TRUE(form.GetProperty(kind::Title, text));
     EXPECT_STREQ("Orders of the day", text);
     text = "unchanged";
-    EXPECT_FALSE(form.GetProperty(63, text));
+    EXPECT_FALSE(form.GetProperty(kind::Description, text));
     EXPECT_STREQ("unchanged", text);
 
-    EXPECT_TRUE(form.SetProperty(232, "Open orders", TRUE));
-    EXPECT_TRUE(application.SetProperty(63, "Two\nlines", FALSE));
-    EXPECT_FALSE(form.SetProperty(63, "nowhere", FALSE));
-    EXPECT_TRUE(form.GetProperty(232, text));
+    EXPECT_TRUE(form.SetProperty(kind::Title, "Open orders", TRUE));
+    EXPECT_TRUE(application.SetProperty(kind::Description, "Two\nlines", FALSE));
+    EXPECT_FALSE(form.SetProperty(kind::Description, "nowhere", FALSE));
+    EXPECT_TRUE(form.GetProperty(kind::Title, text));
     EXPECT_STREQ("Open orders", text);
-    EXPECT_TRUE(application.GetProperty(63, text));
+    EXPECT_TRUE(application.GetProperty(kind::Description, text));
     EXPECT_STREQ("Two\nlines", text);
 }
 
@@ -126,7 +126,7 @@ TEST_F(KitItem, NamedPropertiesStoreTextsWithTheirZero) {
 
 TEST_F(KitItem, NavigationAttachesTheOutObjectOrLeavesItAsDocumented) {
     CKItem contents;
-    ASSERT_TRUE(CKItem(m_outline, Find("frmOrders")).FindSubItem(114, contents, TRUE));
+    ASSERT_TRUE(CKItem(m_outline, Find("frmOrders")).FindSubItem(kind::Contents, contents, TRUE));
     CKItem child;
     ASSERT_TRUE(contents.GetFirstChild(child));
     EXPECT_STREQ("dfCustNo", child.GetText());

@@ -9,17 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "HostOrdinalEnum.h"
 #include "HostOutline.h"
+#include "KindTable.h"
 #include "MervikApi.h"
 #include "TestPaths.h"
 
 namespace {
-
-enum HostOrdinal {
-#define HOST_OPERATION(ordinal, name, bytes) ORD_##name = ordinal,
-#include "HostOrdinals.h"
-#undef HOST_OPERATION
-};
 
 HMODULE Mervik() {
     static HMODULE module = LoadLibraryA((BinaryFolder() + "MERVIK11.DLL").c_str());
@@ -46,10 +42,10 @@ protected:
         ASSERT_NE(nullptr, Mervik());
         o = MervikOpenOutline("dll");
         root = HOST(HostGetRootItem)(o);
-        app = MervikAddItem(o, root, 29, "Sample");
-        form = MervikAddItem(o, app, 1, "frmMain");
-        contents = MervikAddItem(o, form, 114, "");
-        field = MervikAddItem(o, contents, 4, "dfName");
+        app = MervikAddItem(o, root, kind::Application, "Sample");
+        form = MervikAddItem(o, app, kind::FormWindow, "frmMain");
+        contents = MervikAddItem(o, form, kind::Contents, "");
+        field = MervikAddItem(o, contents, kind::DataField, "dfName");
         live = MervikLiveStringCount();
     }
     void TearDown() override {
@@ -64,10 +60,10 @@ protected:
 TEST_F(DllOutline, OperationsAnswerThroughTheirOrdinals) {
     EXPECT_EQ(field, HOST(HostGetFirstChild)(o, contents));
     EXPECT_EQ(contents, HOST(HostGetParent)(o, field));
-    EXPECT_EQ(4, HOST(HostGetItemKind)(o, field));
-    EXPECT_EQ(field, HOST(HostFindNamedChild)(o, form, 114, "dfName"));
+    EXPECT_EQ(kind::DataField, HOST(HostGetItemKind)(o, field));
+    EXPECT_EQ(field, HOST(HostFindNamedChild)(o, form, kind::Contents, "dfName"));
     EXPECT_EQ(o, HOST(HostGetCurrentOutline)());
-    EXPECT_EQ(172, HOST(HostGetChildKind)(223, "Number"));
+    EXPECT_EQ(kind::NumberDeclaration, HOST(HostGetChildKind)(kind::Variables, "Number"));
 
     // The kit's way with texts: a 1-byte string of its own, the getter, then free.
     HOSTSTR h = 0;
@@ -85,17 +81,17 @@ TEST_F(DllOutline, OperationsAnswerThroughTheirOrdinals) {
     EXPECT_EQ(4u, length);
     EXPECT_TRUE(HOST(HostFreeString)(h));
 
-    ASSERT_TRUE(HOST(HostSetItemProperty)(o, field, 235, "1.25", 1));
-    EXPECT_EQ(field, HOST(HostFindSubItem)(o, field, 235, 1));
+    ASSERT_TRUE(HOST(HostSetItemProperty)(o, field, kind::Width, "1.25", 1));
+    EXPECT_EQ(field, HOST(HostFindSubItem)(o, field, kind::Width, 1));
     h = 0;
-    ASSERT_TRUE(HOST(HostGetItemProperty)(o, field, 235, 1, &h));
+    ASSERT_TRUE(HOST(HostGetItemProperty)(o, field, kind::Width, 1, &h));
     EXPECT_EQ("1.25", TextOf(h));
     EXPECT_FALSE(HOST(HostFreeString)(h)); // kept by the library
 
-    int kind = 0;
-    HOSTSTR parsed = HOST(HostParseStatement)("Set x = 1", o, field, &kind);
+    int parsedKind = 0;
+    HOSTSTR parsed = HOST(HostParseStatement)("Set x = 1", o, field, &parsedKind);
     EXPECT_EQ("x = 1", TextOf(parsed));
-    EXPECT_EQ(600, kind);
+    EXPECT_EQ(kind::Set, parsedKind);
 
     HOSTNUMBER n;
     double x = 0;
@@ -117,8 +113,8 @@ TEST_F(DllOutline, OperationsAnswerThroughTheirOrdinals) {
 }
 
 TEST_F(DllOutline, BadHandlesAreAnsweredWithNothing) {
-    HITEM deleted = MervikAddItem(o, contents, 6, "pbGone");
-    HITEM inside = MervikAddItem(o, deleted, 232, "title");
+    HITEM deleted = MervikAddItem(o, contents, kind::PushButton, "pbGone");
+    HITEM inside = MervikAddItem(o, deleted, kind::Title, "title");
     ASSERT_TRUE(HOST(HostDeleteItem)(o, deleted));
     HOSTSTR freed = 0;
     ASSERT_TRUE(HOST(HostSetStringSize)(&freed, 8));
@@ -141,13 +137,13 @@ TEST_F(DllOutline, BadHandlesAreAnsweredWithNothing) {
         EXPECT_EQ(0u, HOST(HostGetFirstChild)(c.o, c.i));
         EXPECT_EQ(0u, HOST(HostGetNextSibling)(c.o, c.i));
         EXPECT_EQ(0u, HOST(HostGetParent)(c.o, c.i));
-        EXPECT_EQ(0u, HOST(HostFindSubItem)(c.o, c.i, 232, 1));
+        EXPECT_EQ(0u, HOST(HostFindSubItem)(c.o, c.i, kind::Title, 1));
         EXPECT_EQ(0u, HOST(HostFindNamedChild)(c.o, c.i, 0, "x"));
         EXPECT_EQ(0, HOST(HostGetItemKind)(c.o, c.i));
         EXPECT_FALSE(HOST(HostGetItemText)(c.o, c.i, 1, &h));
         EXPECT_FALSE(HOST(HostSetItemText)(c.o, c.i, "x", 1));
-        EXPECT_FALSE(HOST(HostGetItemProperty)(c.o, c.i, 232, 0, &h));
-        EXPECT_FALSE(HOST(HostSetItemProperty)(c.o, c.i, 232, "x", 1));
+        EXPECT_FALSE(HOST(HostGetItemProperty)(c.o, c.i, kind::Title, 0, &h));
+        EXPECT_FALSE(HOST(HostSetItemProperty)(c.o, c.i, kind::Title, "x", 1));
         EXPECT_FALSE(HOST(HostGetNamedProperty)(c.o, c.i, "X", &h));
         EXPECT_FALSE(HOST(HostSetNamedProperty)(c.o, c.i, "X", "x", 2));
         EXPECT_FALSE(HOST(HostDeleteItem)(c.o, c.i));
@@ -196,7 +192,7 @@ TEST_F(DllOutline, BadHandlesAreAnsweredWithNothing) {
         {"no statement",
          [&] { return BOOL(HOST(HostParseStatement)(nullptr, o, field, nullptr) != 0); }},
         {"null name", [&] { return HOST(HostSetItemClass)(o, field, nullptr); }},
-        {"null type", [] { return BOOL(HOST(HostGetChildKind)(223, nullptr) != 0); }},
+        {"null type", [] { return BOOL(HOST(HostGetChildKind)(kind::Variables, nullptr) != 0); }},
         {"no window", [] { return BOOL(HOST(HostGetWindowItem)(nullptr) != 0); }},
         {"units of no window",
          [] {
@@ -274,18 +270,19 @@ protected:
 TEST_F(DesignWindowsOfFixture, EveryChildWindowItemHasARealWindowThatMapsBack) {
     EXPECT_EQ(top, HOST(HostGetItemWindow)(o, form));
     EXPECT_EQ(form, HOST(HostGetWindowItem)(top));
-    HITEM contents = HOST(HostFindSubItem)(o, form, 114, 1);
+    HITEM contents = HOST(HostFindSubItem)(o, form, kind::Contents, 1);
     int windows = 0;
     for (HITEM child = HOST(HostGetFirstChild)(o, contents); child != 0;
          child = HOST(HostGetNextSibling)(o, child)) {
-        int kind = HOST(HostGetItemKind)(o, child);
+        int childKind = HOST(HostGetItemKind)(o, child);
         HWND w = HOST(HostGetItemWindow)(o, child);
-        if (kind != 4 && kind != 6 && kind != 12) {
-            EXPECT_EQ(nullptr, w) << kind; // kind 477 is no child window
+        if (childKind != kind::DataField && childKind != kind::PushButton &&
+            childKind != kind::BackgroundText) {
+            EXPECT_EQ(nullptr, w) << childKind; // a table window is no child window
             continue;
         }
         ++windows;
-        ASSERT_TRUE(IsWindow(w)) << kind;
+        ASSERT_TRUE(IsWindow(w)) << childKind;
         EXPECT_EQ(top, GetParent(w));
         EXPECT_EQ(child, HOST(HostGetWindowItem)(w));
         EXPECT_EQ(o, HOST(HostGetWindowOutline)(w));
@@ -296,7 +293,7 @@ TEST_F(DesignWindowsOfFixture, EveryChildWindowItemHasARealWindowThatMapsBack) {
     EXPECT_EQ(3, windows);
 
     // The field's left edge is 0.1 inch into the form's client area.
-    HITEM field = HOST(HostFindNamedChild)(o, form, 114, "dfCustNo");
+    HITEM field = HOST(HostFindNamedChild)(o, form, kind::Contents, "dfCustNo");
     HWND fieldWindow = HOST(HostGetItemWindow)(o, field);
     HOSTNUMBER n;
     int expected = HOST(HostUnitsToPixels)(top, *HOST(HostNumberFromDouble)(0.1, &n), FALSE);
@@ -312,13 +309,13 @@ TEST_F(DesignWindowsOfFixture, EveryChildWindowItemHasARealWindowThatMapsBack) {
     EXPECT_NEAR(0.1, inches, 0.01);
 
     char className[64] = {};
-    GetClassNameA(HOST(HostGetItemWindow)(o, HOST(HostFindNamedChild)(o, form, 114, "pbInvoke")),
+    GetClassNameA(HOST(HostGetItemWindow)(o, HOST(HostFindNamedChild)(o, form, kind::Contents, "pbInvoke")),
                   className, sizeof className);
     EXPECT_STREQ("Button", className);
 }
 
 TEST_F(DesignWindowsOfFixture, RebuildGivesANewWindowAndRetiresTheOld) {
-    HITEM button = HOST(HostFindNamedChild)(o, form, 114, "pbInvoke");
+    HITEM button = HOST(HostFindNamedChild)(o, form, kind::Contents, "pbInvoke");
     HWND old = HOST(HostGetItemWindow)(o, button);
     ASSERT_TRUE(IsWindow(old));
     HWND rebuilt = HOST(HostRebuildItemWindow)(o, button);
@@ -361,7 +358,7 @@ TEST(DesignWindowsOfSample, ChildWindowsAndComponentClasses) {
         EXPECT_EQ(item, HOST(HostGetWindowValue)(w)) << name;
     }
     // The nested container's children sit in the container's window.
-    HITEM nested = HOST(HostFindSubItem)(o, form, 270, 1);
+    HITEM nested = HOST(HostFindSubItem)(o, form, kind::NestedContainer, 1);
     HWND nestedWindow = HOST(HostGetItemWindow)(o, nested);
     ASSERT_TRUE(IsWindow(nestedWindow));
     EXPECT_EQ(nestedWindow,

@@ -179,9 +179,14 @@ TEST_F(OutlineCore, DeletedItemsAndTheirSubtreeStayInvalid) {
         EXPECT_FALSE(lib.ItemText(o, gone, 1, &h));
     }
     EXPECT_EQ(0u, lib.FirstChild(o, form));
-    // A new item never takes a deleted item's handle.
-    uint32_t fresh = Add(form, kind::Contents, "");
-    EXPECT_GT(fresh, button);
+    // New items reuse the freed slots but never a deleted item's handle.
+    for (int i = 0; i < 3; ++i) {
+        uint32_t fresh = Add(form, kind::Contents, "");
+        for (uint32_t gone : {contents, field, button}) {
+            EXPECT_NE(gone, fresh);
+            EXPECT_EQ(0, lib.ItemKind(o, gone));
+        }
+    }
     EXPECT_FALSE(lib.DeleteItem(o, root));
     EXPECT_TRUE(lib.CheckLinks(o));
 }
@@ -212,7 +217,7 @@ TEST_F(OutlineCore, DefaultNamesTakeTheSmallestFreeNumberInTheTopWindow) {
 
 TEST_F(OutlineCore, ChildKindsOfTypeNamesAndClassNames) {
     uint32_t classes = Add(app, kind::ClassDefinitions, "");
-    Add(classes, 246, "clsCustomer");
+    Add(classes, kind::FormWindowClass, "clsCustomer");
     lib.outlines.current = o;
     struct Case {
         int parent;
@@ -228,7 +233,7 @@ TEST_F(OutlineCore, ChildKindsOfTypeNamesAndClassNames) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, lib.ChildKind(c.parent, c.typeName)) << c.typeName;
-    EXPECT_EQ(0, lib.ChildKind(223, nullptr));
+    EXPECT_EQ(0, lib.ChildKind(kind::Variables, nullptr));
 }
 
 TEST_F(OutlineCore, ProtectionModesAndModificationMarks) {
@@ -246,7 +251,7 @@ TEST_F(OutlineCore, ProtectionModesAndModificationMarks) {
 
 TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     uint32_t classes = Add(app, kind::ClassDefinitions, "");
-    uint32_t definition = Add(classes, 246, "clsCustomer");
+    uint32_t definition = Add(classes, kind::FormWindowClass, "clsCustomer");
     uint32_t include = Add(app, kind::LibraryInclude, "orders.lib");
     unsigned updates = lib.classUpdates, refreshes = lib.libraryRefreshes;
     EXPECT_TRUE(lib.UpdateClassDefinition(o, definition));

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "KindTable.h"
 #include "Library.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(Strings, LibraryKeptStringsCannotBeFreedByTheCaller) {
     EXPECT_EQ(returns, lib.StringById(138));
     EXPECT_EQ(0u, lib.StringById(-5));
     uint32_t name = 0;
-    ASSERT_TRUE(lib.KindName(174, &name));
+    ASSERT_TRUE(lib.KindName(kind::MessageAction, &name));
     EXPECT_EQ("On", lib.strings.TextOf(name));
     EXPECT_FALSE(lib.strings.Free(name));
     EXPECT_FALSE(lib.KindName(9999, &name));
