@@ -20,6 +20,7 @@ namespace mervik {
 
 struct RunRecord {
     bool executing = false;
+    bool starts = false; // whether HostExecute starts the command or only records it
     bool answer = true;  // what Execute answers
     uint32_t result = 0; // what Execute writes through its result pointer
     unsigned executions = 0;

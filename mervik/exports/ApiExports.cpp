@@ -152,6 +152,17 @@ void MervikSetExecuteAnswer(BOOL answer, DWORD result) {
     TheLibrary().run.result = result;
 }
 
+DWORD MervikItemModifiedFlags(DWORD outline, DWORD item) {
+    return Guarded<DWORD>(0, [&] {
+        const mervik::Item* found = TheLibrary().outlines.FindItem(outline, item);
+        return found != nullptr ? DWORD(found->modifiedFlags) : DWORD(0);
+    });
+}
+
+void MervikSetExecuteStarts(BOOL start) {
+    TheLibrary().run.starts = start != 0;
+}
+
 int MervikLastExecuted(char* buffer, int size) {
     return Guarded<int>(-1, [&] { return CopyOut(TheLibrary().run.lastCommand, buffer, size); });
 }
