@@ -1,7 +1,6 @@
 #include "KItem.h"
 
-#include <cstring>
-
+#include "KItemFilter.h"
 #include "KXDKException.h"
 
 IMPLEMENT_DYNAMIC(CKItem, CKObject)
@@ -42,6 +41,11 @@ CKItem& CKItem::operator=(const CKItem& other) {
 BOOL CKItem::IsValid() const { return m_bValid && m_hOutline != 0 && m_hItem != 0; }
 
 BOOL CKItem::IsValidKind(int) { return TRUE; }
+
+BOOL CKItem::Accept(CKItemFilter& filter) {
+    filter.Visit(*this);
+    return 1;
+}
 
 BOOL CKItem::SetOutline(HOUTLINE outline) {
     if (outline != 0)

@@ -54,7 +54,7 @@ DWORD MervikAddItem(DWORD outline, DWORD parent, int kind, const char* text) {
         mervik::Library& library = TheLibrary();
         DWORD item = library.InsertItem(outline, parent, library.LastChild(outline, parent), kind);
         if (item != 0 && text != nullptr)
-            library.SetItemText(outline, item, text, 1);
+            library.SetItemText(outline, item, text, mervik::LineCount(text));
         return item;
     });
 }
@@ -143,6 +143,10 @@ HWND MervikOpenDesignWindows(DWORD outline, DWORD item) {
 
 DWORD MervikLiveStringCount(void) {
     return static_cast<DWORD>(TheLibrary().strings.LiveCallerStrings());
+}
+
+int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
+    return Guarded<int>(-1, [&] { return TheLibrary().Notifications(outline, item, kind); });
 }
 
 void MervikSetExecuteAnswer(BOOL answer, DWORD result) {
