@@ -132,6 +132,10 @@ BOOL CKItem::GetProperty(int kind, CString& out) {
 }
 
 BOOL CKItem::SetProperty(int kind, const char* text, BOOL notify) {
+    // An invalid object names no item to write to (a refused attach may leave
+    // an old handle behind): the host is not asked.
+    if (!IsValid())
+        return 0;
     HITEM holder = HostFindSubItem(m_hOutline, m_hItem, kind, 1);
     BOOL result = 0;
     if (holder != 0 && holder != m_hItem)
@@ -181,6 +185,8 @@ BOOL CKItem::SetText(CString& text, BOOL verbatim) {
     if (verbatim)
         return WriteText(text);
     HOSTSTR prepared = HostPrepareItemText(text);
+    if (prepared == 0)
+        return 0; // refused: nothing is written and the caller's text stays
     text = CKString(prepared);
     BOOL result = WriteText(text);
     HostFreeString(prepared);

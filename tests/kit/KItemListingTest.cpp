@@ -1,11 +1,55 @@
 // Listings of children and siblings as kit objects, texts and list controls.
+#include <cstdlib>
+#include <new>
+
 #include "CComboBox.h"
+#include "CException.h"
 #include "CListBox.h"
 #include "CStringList.h"
 #include "KItem.h"
 #include "KObjectList.h"
+#include "KListControls.h"
 #include "KitFixture.h"
 #include "KitOutline.h"
+
+// This program's allocations, counted while alive, so that a test can tell
+// whether an operation left an object behind; and, while refused, every
+// allocation that may fail without throwing fails: a list takes the block for
+// its nodes that way, so the list cannot grow.
+namespace {
+long g_liveAllocations = 0;
+bool g_refuseNothrow = false;
+
+void* Allocate(std::size_t size) {
+    void* memory = std::malloc(size != 0 ? size : 1);
+    if (memory == nullptr)
+        AfxThrowMemoryException();
+    ++g_liveAllocations;
+    return memory;
+}
+void Release(void* memory) {
+    if (memory == nullptr)
+        return;
+    --g_liveAllocations;
+    std::free(memory);
+}
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_refuseNothrow)
+        return nullptr;
+    void* memory = std::malloc(size != 0 ? size : 1);
+    if (memory != nullptr)
+        ++g_liveAllocations;
+    return memory;
+}
+void operator delete(void* memory) noexcept { Release(memory); }
+void operator delete[](void* memory) noexcept { Release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
 
 namespace {
 
@@ -37,6 +81,26 @@ TEST_F(KitListing, ChildrenByKindFilterAndSection) {
     EXPECT_EQ(-1, form.GetChildren(none, 999, 0));
     EXPECT_EQ(-1, CKItem().GetChildren(none, 0, 0));
     EXPECT_EQ(0, none.GetCount());
+}
+
+TEST_F(KitListing, AnObjectMadeForAListThatCannotGrowIsNotLeaked) {
+    CKItem action(m_outline, Find("DVM_Create"));
+    bool refused = false;
+    long before = g_liveAllocations;
+    {
+        CObList list(10);
+        g_refuseNothrow = true;
+        try {
+            action.GetChildren(list, 0, 0);
+        } catch (CException* e) {
+            refused = e->IsKindOf(RUNTIME_CLASS(CMemoryException));
+            e->Delete();
+        }
+        g_refuseNothrow = false;
+        EXPECT_EQ(0, list.GetCount());
+    }
+    EXPECT_TRUE(refused) << "the list could not grow";
+    EXPECT_EQ(before, g_liveAllocations) << "the object made for it was deleted";
 }
 
 TEST_F(KitListing, NextSiblingsAndNames) {
@@ -103,6 +167,31 @@ TEST_F(KitListControls, FillingHonoursResetAndAnInvalidObjectEmptiesWithReset) {
     EXPECT_EQ(0, SendMessageA(m_list, LB_GETCOUNT, 0, 0));
     list.Detach();
     combo.Detach();
+}
+
+TEST_F(KitListControls, ANullControlFillsNothingAndElementsThatAreNoItemsAreSkipped) {
+    CKItem action(m_outline, Find("DVM_Create"));
+    CStringList names(10);
+    names.AddTail("nCount");
+    EXPECT_EQ(0, FillListBoxWithNames(nullptr, names, TRUE));
+    EXPECT_EQ(0, FillComboBoxWithNames(nullptr, names, TRUE));
+    EXPECT_EQ(2, action.FillListBox(nullptr, 0, 0, TRUE, TRUE)) << "the listing still counts";
+    EXPECT_EQ(2, action.FillComboBox(nullptr, 0, 0, TRUE));
+
+    CKObjectList mixed;
+    mixed.AddTail(static_cast<CObject*>(nullptr));
+    mixed.AddTail(new CKItem(m_outline, Find("dfCustNo")));
+    mixed.AddTail(new CKObjectList); // an object, but no item
+    mixed.AddTail(new CKItem(m_outline, Find("pbInvoke")));
+    CListBox list;
+    list.Attach(m_list);
+    EXPECT_EQ(2, FillListBoxWithObjects(&list, mixed, TRUE, TRUE));
+    EXPECT_EQ(0, FillComboBoxWithObjects(nullptr, mixed, TRUE));
+    list.Detach();
+    EXPECT_EQ(2, SendMessageA(m_list, LB_GETCOUNT, 0, 0));
+    char text[64] = {};
+    SendMessageA(m_list, LB_GETTEXT, 1, LPARAM(text));
+    EXPECT_STREQ("pbInvoke", text);
 }
 
 TEST_F(KitListControls, RedrawIsOffWhileTheStringsGoIn) {
