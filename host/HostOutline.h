@@ -101,8 +101,12 @@ HOSTAPI HITEM WINAPI HostGetWindowItem(HWND w);
 HOSTAPI HOUTLINE WINAPI HostGetWindowOutline(HWND w);
 HOSTAPI HWND WINAPI HostRebuildItemWindow(HOUTLINE o, HITEM i);
 HOSTAPI DWORD WINAPI HostGetWindowValue(HWND w);
+// Pixels follow the display of w, or the screen's when w is no window.  When
+// the display cannot be measured, HostUnitsToPixels answers 0 and
+// HostPixelsToUnits writes nothing into n (a number left empty is then refused
+// by HostNumberToDouble).
 HOSTAPI int WINAPI HostUnitsToPixels(HWND w, HOSTNUMBER n, BOOL vertical);
-// Both answer n, so that a conversion can be passed straight on.
+// This and HostNumberFromDouble answer n, so that a conversion can be passed straight on.
 HOSTAPI HOSTNUMBER* WINAPI HostPixelsToUnits(HOSTNUMBER* n, HWND w, int pixels, BOOL vertical);
 HOSTAPI HOSTNUMBER* WINAPI HostNumberFromDouble(double x, HOSTNUMBER* n);
 HOSTAPI BOOL WINAPI HostNumberToDouble(const HOSTNUMBER* n, double* x);
