@@ -55,8 +55,8 @@ public:
     bool ItemProperty(uint32_t o, uint32_t i, int kind, int flag, uint32_t* h);
     bool SetItemProperty(uint32_t o, uint32_t i, int kind, const char* text, int lines);
     bool NotifyItemChanged(uint32_t o, uint32_t i, int kind);
-    // The notifications naming that kind that the item (item 0: any item of the
-    // outline) received; -1 for an unknown outline.
+    // The notifications naming that kind that the item (item 0: any live item
+    // of the outline) received; -1 for an unknown outline.
     int Notifications(uint32_t o, uint32_t i, int kind) const;
     bool NamedProperty(uint32_t o, uint32_t i, const char* name, uint32_t* h);
     bool SetNamedProperty(uint32_t o, uint32_t i, const char* name, const void* data,

@@ -275,6 +275,8 @@ TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     EXPECT_EQ(notifications + 1, lib.Notifications(o, 0, kind::Title)) << "any item";
     EXPECT_EQ(0, lib.Notifications(o, field, 0)) << "counted by the kind named";
     EXPECT_EQ(-1, lib.Notifications(0, field, kind::Title));
+    ASSERT_TRUE(lib.DeleteItem(o, contents));
+    EXPECT_EQ(0, lib.Notifications(o, 0, kind::Title)) << "gone with the deleted items";
     EXPECT_TRUE(lib.CheckLinks(o));
     EXPECT_TRUE(lib.CheckKinds(o));
     EXPECT_FALSE(lib.CheckLinks(0));
