@@ -1,7 +1,5 @@
 // Listings of children and siblings as kit objects, texts and list controls.
-#include <cstdlib>
-#include <new>
-
+#include "AfxAllocation.h"
 #include "CComboBox.h"
 #include "CException.h"
 #include "CListBox.h"
@@ -11,45 +9,6 @@
 #include "KListControls.h"
 #include "KitFixture.h"
 #include "KitOutline.h"
-
-// This program's allocations, counted while alive, so that a test can tell
-// whether an operation left an object behind; and, while refused, every
-// allocation that may fail without throwing fails: a list takes the block for
-// its nodes that way, so the list cannot grow.
-namespace {
-long g_liveAllocations = 0;
-bool g_refuseNothrow = false;
-
-void* Allocate(std::size_t size) {
-    void* memory = std::malloc(size != 0 ? size : 1);
-    if (memory == nullptr)
-        AfxThrowMemoryException();
-    ++g_liveAllocations;
-    return memory;
-}
-void Release(void* memory) {
-    if (memory == nullptr)
-        return;
-    --g_liveAllocations;
-    std::free(memory);
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_refuseNothrow)
-        return nullptr;
-    void* memory = std::malloc(size != 0 ? size : 1);
-    if (memory != nullptr)
-        ++g_liveAllocations;
-    return memory;
-}
-void operator delete(void* memory) noexcept { Release(memory); }
-void operator delete[](void* memory) noexcept { Release(memory); }
-void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
 
 namespace {
 
@@ -83,24 +42,31 @@ TEST_F(KitListing, ChildrenByKindFilterAndSection) {
     EXPECT_EQ(0, none.GetCount());
 }
 
-TEST_F(KitListing, AnObjectMadeForAListThatCannotGrowIsNotLeaked) {
+TEST_F(KitListing, NoAllocationThatFailsDuringAListingLeavesAnObjectBehind) {
     CKItem action(m_outline, Find("DVM_Create"));
-    bool refused = false;
-    long before = g_liveAllocations;
-    {
-        CObList list(10);
-        g_refuseNothrow = true;
-        try {
-            action.GetChildren(list, 0, 0);
-        } catch (CException* e) {
-            refused = e->IsKindOf(RUNTIME_CLASS(CMemoryException));
-            e->Delete();
+    int failures = 0;
+    for (long n = 0;; ++n) {
+        long before = AfxLiveAllocations();
+        bool failed = false;
+        {
+            CKObjectList list; // holds what the listing appended before the failure
+            AfxFailAllocationAfter(n);
+            try {
+                EXPECT_EQ(2, action.GetChildren(list, 0, 0));
+            } catch (CException* e) {
+                failed = e->IsKindOf(RUNTIME_CLASS(CMemoryException));
+                e->Delete();
+            }
+            AfxFailAllocationAfter(-1);
         }
-        g_refuseNothrow = false;
-        EXPECT_EQ(0, list.GetCount());
+        EXPECT_EQ(before, AfxLiveAllocations()) << "allocation " << n << " failed";
+        if (!failed)
+            break;
+        ++failures;
     }
-    EXPECT_TRUE(refused) << "the list could not grow";
-    EXPECT_EQ(before, g_liveAllocations) << "the object made for it was deleted";
+    // Each of them failed once: the factory, an object per statement and the
+    // list's block of nodes.
+    EXPECT_GE(failures, 4);
 }
 
 TEST_F(KitListing, NextSiblingsAndNames) {
