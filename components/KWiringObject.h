@@ -80,7 +80,7 @@ public:
     BOOL MarkModified(DWORD flags);
 
     // Positions in pixels; stored as plain decimals in the host's layout unit
-    // (LayoutDecimal.h) under 230 left, 233 top, 235 width, 229 height.
+    // (DecimalText.h) under 230 left, 233 top, 235 width, 229 height.
     // GetPosition answers 0 and writes nothing for a value that is absent or
     // no plain decimal; SetPosition answers 0 and writes nothing when the host
     // cannot convert the pixels.

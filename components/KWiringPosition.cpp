@@ -3,7 +3,7 @@
 #include "KWiringObject.h"
 
 #include "KindTable.h"
-#include "LayoutDecimal.h"
+#include "DecimalText.h"
 
 namespace {
 bool IsVertical(int kind) {
@@ -18,7 +18,7 @@ BOOL CKWiringObject::GetPosition(int kind, int* pixels) {
     double value = 0;
     // Only a stored layout value converts: "0x2", "inf" or an absent value
     // would otherwise pass for a position.
-    if (!GetProperty(kind, text) || !layout::ReadDecimal(text, value))
+    if (!GetProperty(kind, text) || !ReadPlainDecimal(text, value))
         return 0;
     HOSTNUMBER number;
     int result = HostUnitsToPixels(container.m_hWnd, *HostNumberFromDouble(value, &number),

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "DecimalText.h"
 #include "ItemKinds.h"
-#include "LayoutDecimal.h"
 #include "Library.h"
 
 namespace mervik {
@@ -30,7 +30,7 @@ void RegisterGenericClass() {
 int Dimension(const Item& item, int propertyKind, HWND reference, int fallback) {
     const NumberedProperty* property = item.FindNumbered(propertyKind);
     double inches = 0;
-    if (property == nullptr || !layout::ReadDecimal(property->text.c_str(), inches))
+    if (property == nullptr || !ReadPlainDecimal(property->text.c_str(), inches))
         return fallback;
     bool vertical = propertyKind == kind::Height || propertyKind == kind::Top;
     int perInch = DesignWindows::PixelsPerInch(reference, vertical);
