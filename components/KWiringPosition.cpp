@@ -2,8 +2,8 @@
 // read and written in pixels of the design window they are measured against.
 #include "KWiringObject.h"
 
-#include "KindTable.h"
 #include "DecimalText.h"
+#include "KindTable.h"
 
 namespace {
 bool IsVertical(int kind) {
