@@ -53,7 +53,7 @@ DWORD MervikAddItem(DWORD outline, DWORD parent, int kind, const char* text) {
     return Guarded<DWORD>(0, [&] {
         mervik::Library& library = TheLibrary();
         DWORD item = library.InsertItem(outline, parent, library.LastChild(outline, parent), kind);
-        if (item != 0 && text != nullptr && !library.SetItemText(outline, item, text, 1)) {
+        if (item != 0 && text != nullptr && !library.SetItemText(outline, item, text, mervik::LineCount(text))) {
             library.DeleteItem(outline, item); // no item without the text it was asked for
             return DWORD{0};
         }
@@ -145,6 +145,10 @@ HWND MervikOpenDesignWindows(DWORD outline, DWORD item) {
 
 DWORD MervikLiveStringCount(void) {
     return static_cast<DWORD>(TheLibrary().strings.LiveCallerStrings());
+}
+
+int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
+    return Guarded<int>(-1, [&] { return TheLibrary().Notifications(outline, item, kind); });
 }
 
 void MervikSetExecuteAnswer(BOOL answer, DWORD result) {
