@@ -50,10 +50,11 @@ std::vector<Edit> Edits(const std::vector<std::string>& a, const std::vector<std
         while (i < n || j < m) {
             if (i < n && j < m && a[head + i] == b[head + j]) {
                 edits.push_back({Op::Keep, head + i++, head + j++});
-            } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
-                edits.push_back({Op::Add, head + i, head + j++});
-            } else {
+            } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
+                // Removed lines before added ones, as diff shows a replacement.
                 edits.push_back({Op::Remove, head + i++, head + j});
+            } else {
+                edits.push_back({Op::Add, head + i, head + j++});
             }
         }
     } else {

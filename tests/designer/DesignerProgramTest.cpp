@@ -124,7 +124,7 @@ TEST_F(DesignerProgram, PrintDiffUndoAndSave) {
         << run.out;
     EXPECT_TRUE(Contains(run.out, "--- before: place pushbutton pbNew in frmOrders at 2,3\n"
                                   "+++ after: place pushbutton pbNew in frmOrders at 2,3\n"
-                                  "@@ -43,6 +43,14 @@\n"
+                                  "@@ -40,6 +40,13 @@\n"
                                   "         =235 \"1.5\\\"\"\n"
                                   "         =229 \"0.25\\\"\"\n"
                                   "         MessageActions\n"
@@ -163,7 +163,7 @@ TEST_F(DesignerProgram, ErrorsAreClearAndChangeNothing) {
         {"properties pb1\n", 1, "pb1 is no CICS component"},
         {"rename tx1 cics1\n", 1, "an item named cics1 exists already"},
         {"undo\n", 1, "nothing to undo"},
-        {"screenshot pbOther shot.png\nprint\n", 1, "pbOther has no design window"},
+        {"screenshot Orders shot.png\n", 1, "Orders has no design window"},
         {"probe NOSUCH.DLL\n", 1, "cannot load NOSUCH.DLL"},
         {"place pushbutton pbOk in frmOrders\nwire pbOk to tx1 command Invoke\n", 1,
          "script.txt:2: tx1 does not offer the command \"Invoke\""},

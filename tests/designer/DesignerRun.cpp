@@ -10,11 +10,17 @@
 
 namespace {
 
+// The output as text: a console program's line ends are CR LF.
 void Drain(HANDLE pipe, std::string& text) {
     char buffer[4096];
     DWORD read = 0;
     while (ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) && read > 0)
         text.append(buffer, read);
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            lines += text[i];
+    text = lines;
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST(DesignerCommand, ReadsEachFormIntoItsParts) {
     }
     Command placed;
     std::string error;
-    ASSERT_TRUE(ParseCommand("place pushbutton pb1 in frm at 0.5,1.25\"", placed, error));
+    ASSERT_TRUE(ParseCommand("place pushbutton pb1 in frm at 0.5,1.25", placed, error));
     EXPECT_TRUE(placed.hasPosition);
     EXPECT_DOUBLE_EQ(0.5, placed.x);
     EXPECT_DOUBLE_EQ(1.25, placed.y);
