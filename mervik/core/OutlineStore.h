@@ -58,6 +58,7 @@ public:
     // Whether every link of the tree agrees with its neighbours and every item is alive.
     bool LinksAreConsistent(uint32_t outline) const;
     std::size_t LiveItems() const { return items_.LiveCount(); }
+    std::size_t ItemSlots() const { return items_.SlotCount(); }
 
     uint32_t current = 0;
 

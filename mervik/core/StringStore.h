@@ -67,6 +67,7 @@ public:
     bool DestroyArray(uint32_t array);
 
     std::size_t LiveCallerStrings() const { return liveCallerStrings_; }
+    std::size_t StringSlots() const { return strings_.SlotCount(); }
 
 private:
     uint32_t Add(std::size_t size, StringOwner owner);

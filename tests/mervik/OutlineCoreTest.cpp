@@ -179,9 +179,14 @@ TEST_F(OutlineCore, DeletedItemsAndTheirSubtreeStayInvalid) {
         EXPECT_FALSE(lib.ItemText(o, gone, 1, &h));
     }
     EXPECT_EQ(0u, lib.FirstChild(o, form));
-    // A new item never takes a deleted item's handle.
-    uint32_t fresh = Add(form, kind::Contents, "");
-    EXPECT_GT(fresh, button);
+    // New items reuse the freed slots but never a deleted item's handle.
+    for (int i = 0; i < 3; ++i) {
+        uint32_t fresh = Add(form, kind::Contents, "");
+        for (uint32_t gone : {contents, field, button}) {
+            EXPECT_NE(gone, fresh);
+            EXPECT_EQ(0, lib.ItemKind(o, gone));
+        }
+    }
     EXPECT_FALSE(lib.DeleteItem(o, root));
     EXPECT_TRUE(lib.CheckLinks(o));
 }
