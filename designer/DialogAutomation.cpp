@@ -64,6 +64,23 @@ struct OwnedSearch {
     HWND found;
 };
 
+// Another visible dialog of the dialog's thread: the message box it shows, whatever its owner.
+BOOL CALLBACK FindOther(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<OwnedSearch*>(data);
+    if (window != search->owner && IsWindowVisible(window) && ClassOf(window) == "#32770") {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND MessageBoxBeside(HWND dialog) {
+    OwnedSearch search = {dialog, nullptr};
+    EnumThreadWindows(GetWindowThreadProcessId(dialog, nullptr), FindOther,
+                      reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 BOOL CALLBACK FindOwned(HWND window, LPARAM data) {
     auto* search = reinterpret_cast<OwnedSearch*>(data);
     if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
@@ -208,7 +225,7 @@ bool DialogAutomation::Close(HWND dialog, int button) {
     auto start = std::chrono::steady_clock::now();
     while (IsWindow(dialog) && IsWindowVisible(dialog)) {
         // A dialog that refuses the values says why in a message box of its own.
-        if (HWND box = FindOwnedDialog(dialog)) {
+        if (HWND box = MessageBoxBeside(dialog)) {
             std::string text = WindowText(GetDlgItem(box, 0xFFFF));
             PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             Sleep(50);

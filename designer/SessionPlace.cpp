@@ -97,8 +97,9 @@ void DesignSession::Place(const Command& command) {
         else
             written = written && view.SetProperty(item, kind::DataType, "String") &&
                       view.SetProperty(item, kind::MaxDataLength, "Default");
-        written = written && view.Append(item, kind::MessageActions) != 0;
     }
+    // Every window item has its message actions; the module writes generated code there.
+    written = written && view.Append(item, kind::MessageActions) != 0;
     if (!written)
         throw CommandError("the outline refused the new item " + command.name);
 

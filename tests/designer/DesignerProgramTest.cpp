@@ -59,7 +59,8 @@ TEST_F(DesignerProgram, PlacesItemsWithTheirSectionsAndDesignWindows) {
                                 "        =287 \"ZCicsDataSource\"\n"
                                 "        =455 \"KORVAL11.DLL\"\n"
                                 "        @\"DATASOURCE\" \"YES\\0\"\n"
-                                "        @\"TRANSACTION\" \"YES\\0\"\n"))
+                                "        @\"TRANSACTION\" \"YES\\0\"\n"
+                                "        MessageActions\n"))
         << saved;
     EXPECT_TRUE(Contains(saved, "      CustomControl cicsNew\n"
                                 "        =230 \"2.5\\\"\"\n"))
