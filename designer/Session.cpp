@@ -42,7 +42,7 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
         Dispatch(command);
         if (changes) {
             if (OutlineText() != before)
-                changes_.push_back({command.text, before, windows});
+                changes_.push_back({command.text, before});
             RebuildOpenWindows();
         }
         return true;
@@ -229,7 +229,8 @@ void DesignSession::Undo() {
     if (changes_.empty())
         throw CommandError("nothing to undo");
     Change last = changes_.back();
-    Replace(last.before, last.openWindows);
+    // The windows open now stay open, those the earlier outline still has.
+    Replace(last.before, OpenWindowNames());
     changes_.pop_back();
     std::printf("undone: %s\n", last.command.c_str());
 }

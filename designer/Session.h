@@ -42,8 +42,7 @@ public:
 private:
     struct Change {
         std::string command;
-        std::string before;                   // the outline text before the command
-        std::vector<std::string> openWindows; // the windows open for design before it
+        std::string before; // the outline text before the command
     };
 
     OutlineView View() const { return OutlineView(mervik_, outline_); }

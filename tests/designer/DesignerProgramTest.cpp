@@ -117,6 +117,7 @@ TEST_F(DesignerProgram, PrintDiffUndoAndSave) {
                                 "undo\n"
                                 "save wired_undone.outline\n"
                                 "undo\n"
+                                "windows\n"
                                 "diff\n"
                                 "save out.outline\n");
     ASSERT_EQ(0, run.exitCode) << run.out << run.err;
@@ -134,6 +135,10 @@ TEST_F(DesignerProgram, PrintDiffUndoAndSave) {
     EXPECT_TRUE(Contains(run.out, "undone: wire pbNew to cics1 command Invoke\n")) << run.out;
     EXPECT_TRUE(Contains(run.out, "undone: place pushbutton pbNew in frmOrders at 2,3\n"))
         << run.out;
+    // The design windows are rebuilt from the outline as it was.
+    std::string windows = run.out.substr(run.out.find("> windows\n"));
+    EXPECT_TRUE(Contains(windows, "pb1")) << windows;
+    EXPECT_FALSE(Contains(windows, "pbNew")) << windows;
     std::string wiredUndone = Saved("wired_undone.outline");
     EXPECT_TRUE(Contains(wiredUndone, "PushButton pbNew")) << wiredUndone;
     EXPECT_FALSE(Contains(wiredUndone, "Invoke")) << wiredUndone;
@@ -185,6 +190,28 @@ TEST_F(DesignerProgram, ErrorsAreClearAndChangeNothing) {
             EXPECT_FALSE(Contains(run.out, "> ")) << "nothing runs: " << run.out;
         }
     }
+}
+
+TEST_F(DesignerProgram, CommandsFromTheCommandLineAndTheOlderOptions) {
+    DesignerResult run = RunDesigner(m_folder, {"orders.outline", "--open", "frmOrders", "--call",
+                                                "DSEnumCommands", "tx1", "--save", "out.outline"});
+    EXPECT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "> open \"frmOrders\"\n  frmOrders")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "DSEnumCommands(tx1) = 5: Commit, Abort, Start, Get Reply, "
+                                  "Get Reply Wait\n> save \"out.outline\"\nsaved to out.outline"))
+        << run.out;
+    EXPECT_EQ(m_orders, Saved());
+
+    run = RunDesigner(m_folder, {"orders.outline", "-c", "place pushbutton pbC in frmOrders", "-c",
+                                 "wire pbC to tx1 command", "-c", "save orders.outline"});
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_TRUE(Contains(run.err, "designer: command:2: usage: wire")) << run.err;
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(m_orders, ReadText(m_folder + "orders.outline"));
+
+    run = RunDesigner(m_folder, {"orders.outline", "--script", "none.txt", "-c", "print"});
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_TRUE(Contains(run.err, "give a script or commands, not both")) << run.err;
 }
 
 TEST_F(DesignerProgram, AnOutlineThatDoesNotLoadIsRefusedWithItsLine) {

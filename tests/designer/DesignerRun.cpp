@@ -4,23 +4,30 @@
 
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "TestPaths.h"
 
 namespace {
 
+// Reads what the pipe holds now, without waiting for more.
+void TakeAvailable(HANDLE pipe, std::string& text) {
+    DWORD available = 0;
+    while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+        std::string chunk(available, '\0');
+        DWORD read = 0;
+        if (!ReadFile(pipe, &chunk[0], available, &read, nullptr) || read == 0)
+            return;
+        text.append(chunk, 0, read);
+    }
+}
+
 // The output as text: a console program's line ends are CR LF.
-void Drain(HANDLE pipe, std::string& text) {
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        text.append(buffer, read);
+std::string AsText(const std::string& output) {
     std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            lines += text[i];
-    text = lines;
+    for (std::size_t i = 0; i < output.size(); ++i)
+        if (!(output[i] == '\r' && i + 1 < output.size() && output[i + 1] == '\n'))
+            lines += output[i];
+    return lines;
 }
 
 } // namespace
@@ -53,25 +60,34 @@ DesignerResult RunDesigner(const std::string& folder, const std::vector<std::str
     CloseHandle(outWrite);
     CloseHandle(errWrite);
     if (started) {
-        std::thread out([&] { Drain(outRead, result.out); });
-        std::thread err([&] { Drain(errRead, result.err); });
         DWORD written = 0;
         if (!input.empty())
             WriteFile(inWrite, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
         CloseHandle(inWrite);
-        inWrite = nullptr;
-        if (WaitForSingleObject(process.hProcess, 90000) == WAIT_TIMEOUT)
-            TerminateProcess(process.hProcess, 99);
-        out.join();
-        err.join();
+        // The output is read while the program runs and up to its end, not to the pipes'
+        // end: a process the program's first window starts (the display's desktop) may
+        // keep the pipes open long after.
+        std::string out, err;
+        DWORD startedAt = GetTickCount();
+        for (;;) {
+            bool ended = WaitForSingleObject(process.hProcess, 10) == WAIT_OBJECT_0;
+            TakeAvailable(outRead, out);
+            TakeAvailable(errRead, err);
+            if (ended)
+                break;
+            if (GetTickCount() - startedAt > 90000)
+                TerminateProcess(process.hProcess, 99);
+        }
+        result.out = AsText(out);
+        result.err = AsText(err);
         DWORD code = 0;
         GetExitCodeProcess(process.hProcess, &code);
         result.exitCode = static_cast<int>(code);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-    }
-    if (inWrite != nullptr)
+    } else {
         CloseHandle(inWrite);
+    }
     CloseHandle(outRead);
     CloseHandle(errRead);
     return result;
