@@ -101,7 +101,7 @@ int RunPrompt(DesignSession& session, std::FILE* in) {
             while (!complete && !abandoned) {
                 Prompt("dialog> ");
                 if (!ReadLine(in, line)) {
-                    abandoned = !command.answers.empty();
+                    abandoned = true; // nobody is left to answer the dialog
                     break;
                 }
                 ++number;

@@ -23,6 +23,7 @@ protected:
         ASSERT_FALSE(m_orders.empty());
         WriteText(m_folder + "orders.outline", m_orders);
     }
+    void TearDown() override { RemoveTempFolder(m_folder); }
     DesignerResult Script(const std::string& script, const char* outline = "orders.outline") {
         WriteText(m_folder + "script.txt", script);
         return RunDesigner(m_folder, {outline, "--script", "script.txt"});

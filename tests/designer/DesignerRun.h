@@ -16,6 +16,8 @@ DesignerResult RunDesigner(const std::string& folder, const std::vector<std::str
 
 // A new empty folder under the temporary folder, with a trailing backslash.
 std::string NewTempFolder(const char* prefix);
+// Deletes the files of a folder made by NewTempFolder, then the folder.
+void RemoveTempFolder(const std::string& folder);
 std::string ReadText(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 // The fixture's text, from the fixtures copied beside the test programs.

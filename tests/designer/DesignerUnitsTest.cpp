@@ -163,6 +163,7 @@ TEST(DesignerPng, TheSystemDecoderReadsOurImagesPixelForPixel) {
                              DWORD((x + y) & 0xFF);
             ASSERT_EQ(expected, decoded.argb[y * 300 + x]) << x << "," << y;
         }
+    RemoveTempFolder(folder);
     EXPECT_EQ("", EncodePng(RgbImage{}));
     RgbImage wrongSize{2, 2, std::vector<unsigned char>(5)};
     EXPECT_EQ("", EncodePng(wrongSize));

@@ -157,13 +157,16 @@ TEST_F(DialogAutomationTest, NoDialogIsAFailure) {
 }
 
 TEST_F(DialogAutomationTest, ScreenshotOfTheOpenDialog) {
-    std::string path = NewTempFolder("dialogshot") + "dialog.png";
+    std::string folder = NewTempFolder("dialogshot");
+    std::string path = folder + "dialog.png";
     Stored stored;
     DialogAutomation::Outcome outcome;
     EXPECT_EQ(IDOK, Run({"set 1001 CUSTINQ", "screenshot dialog \"" + path + "\"", "ok"}, stored, outcome));
     ASSERT_TRUE(outcome.ok) << outcome.message;
     DecodedImage image;
-    ASSERT_TRUE(DecodePng(path, image));
+    bool decoded = DecodePng(path, image);
+    RemoveTempFolder(folder);
+    ASSERT_TRUE(decoded);
     EXPECT_GT(image.width, 100u);
     EXPECT_GT(image.height, 100u);
     // A drawn dialog: its face and its texts and frames are not all of one colour.
