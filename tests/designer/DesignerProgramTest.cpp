@@ -271,6 +271,9 @@ TEST_F(DesignerProgram, PromptReadsDialogAnswersUntilOkOrCancel) {
 TEST_F(DesignerProgram, RenamePreviewShowsEveryChangeAndFlagsLongerNames) {
     WriteText(m_folder + "rename.outline", Fixture("rename.outline"));
     DesignerResult run = Script("rename cics1 txMain --preview\n"
+                                "rename cics3 cics4 --preview\n"
+                                "rename pbCommit pbGo --preview\n"
+                                "diff\n"
                                 "rename cics1 cics10 --preview\n",
                                 "rename.outline");
     EXPECT_EQ(1, run.exitCode) << run.out << run.err;
@@ -289,7 +292,16 @@ TEST_F(DesignerProgram, RenamePreviewShowsEveryChangeAndFlagsLongerNames) {
         "  CustomControl cics1            SYMBOLNAME \"cics1\" -> \"txMain\"\n"
         "8 changes in frmcics1, 2 of them inside a longer name\n";
     EXPECT_TRUE(Contains(run.out, expected)) << run.out;
-    EXPECT_TRUE(Contains(run.err, "script.txt:2: an item named cics10 exists already")) << run.err;
+    EXPECT_TRUE(Contains(run.out, "rename cics3 to cics4 would change:\n"
+                                  "  CustomControl cics3            name       \"cics3\" -> \"cics4\"\n"
+                                  "(no SYMBOLNAME is recorded: the module carries nothing through "
+                                  "the window)\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "(pbCommit is no CICS component: only its name changes)\n"))
+        << run.out;
+    // A preview changes nothing.
+    EXPECT_TRUE(Contains(run.out, "> diff\nno change since the outline was opened\n")) << run.out;
+    EXPECT_TRUE(Contains(run.err, "script.txt:5: an item named cics10 exists already")) << run.err;
 }
 
 TEST_F(DesignerProgram, RenameChangesTheNameAndTellsTheModule) {

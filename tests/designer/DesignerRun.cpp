@@ -56,6 +56,8 @@ DesignerResult RunDesigner(const std::string& folder, const std::vector<std::str
     PROCESS_INFORMATION process = {};
     BOOL started = CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr,
                                   folder.c_str(), &startup, &process);
+    if (!started)
+        result.err = "designer.exe did not start: error " + std::to_string(GetLastError());
     CloseHandle(inRead);
     CloseHandle(outWrite);
     CloseHandle(errWrite);
