@@ -1,7 +1,5 @@
 #include "OutlineView.h"
 
-#include "KindTable.h"
-
 #define HOST(name) HOST_OPERATION_OF(m_, name)
 
 HITEM OutlineView::Root() const { return HOST(HostGetRootItem)(outline_); }
