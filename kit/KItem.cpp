@@ -140,12 +140,10 @@ BOOL CKItem::SetProperty(int kind, const char* text, BOOL notify) {
 }
 
 BOOL CKItem::GetNamedProperty(const char* name, CString& out) {
-    HOSTSTR handle = 0;
-    BOOL result = HostGetNamedProperty(m_hOutline, m_hItem, name, &handle);
-    if (result) {
-        out = CKString(handle);
-        HostFreeString(handle);
-    }
+    CKHostString handle;
+    BOOL result = HostGetNamedProperty(m_hOutline, m_hItem, name, handle.Slot());
+    if (result)
+        out = CKString(handle.Get());
     return result;
 }
 
@@ -176,11 +174,9 @@ BOOL CKItem::NotifyChanged(int kind) { return HostNotifyItemChanged(m_hOutline, 
 BOOL CKItem::SetText(CString& text, BOOL verbatim) {
     if (verbatim)
         return WriteText(text);
-    HOSTSTR prepared = HostPrepareItemText(text);
-    text = CKString(prepared);
-    BOOL result = WriteText(text);
-    HostFreeString(prepared);
-    return result;
+    CKHostString prepared(HostPrepareItemText(text));
+    text = CKString(prepared.Get());
+    return WriteText(text);
 }
 
 BOOL CKItem::SetText(const char* text, BOOL verbatim) {

@@ -1,6 +1,7 @@
 // The item operations of the library: texts, both forms of numbered
 // properties, named properties, classes, protection and names.
 #include <cctype>
+#include <cstring>
 
 #include "ItemKinds.h"
 #include "Library.h"
@@ -34,7 +35,8 @@ bool Library::ItemText(uint32_t o, uint32_t i, int mode, uint32_t* h) {
 
 bool Library::SetItemText(uint32_t o, uint32_t i, const char* text, int lines) {
     Item* item = Find(o, i);
-    if (item == nullptr || text == nullptr || lines < 1)
+    if (item == nullptr || text == nullptr || lines < 1 ||
+        std::strlen(text) > kMaxItemTextBytes)
         return false;
     item->text = text;
     OutlineOf(*item).modified = true;
@@ -60,7 +62,8 @@ bool Library::ItemProperty(uint32_t o, uint32_t i, int propertyKind, int flag, u
 bool Library::SetItemProperty(uint32_t o, uint32_t i, int propertyKind, const char* text,
                               int lines) {
     Item* item = Find(o, i);
-    if (item == nullptr || text == nullptr || lines < 1 || propertyKind <= 0)
+    if (item == nullptr || text == nullptr || lines < 1 || propertyKind <= 0 ||
+        std::strlen(text) > kMaxItemTextBytes)
         return false;
     if (item->FindNumbered(propertyKind) == nullptr) {
         if (Item* sub = item->FindChildOfKind(propertyKind)) {
@@ -169,9 +172,11 @@ bool Library::UpdateClassDefinition(uint32_t o, uint32_t i) {
     return true;
 }
 
+// Reading an included library again needs an include that names one.
 bool Library::RefreshLibrary(uint32_t o, uint32_t i) {
     Item* item = Find(o, i);
-    if (item == nullptr || (item->kind != kind::LibraryInclude && item->kind != kind::DynamicLibraryInclude))
+    if (item == nullptr || !IsLibraryIncludeKind(item->kind) ||
+        item->text.find_first_not_of(" \t") == std::string::npos)
         return false;
     ++libraryRefreshes;
     return true;

@@ -53,8 +53,10 @@ DWORD MervikAddItem(DWORD outline, DWORD parent, int kind, const char* text) {
     return Guarded<DWORD>(0, [&] {
         mervik::Library& library = TheLibrary();
         DWORD item = library.InsertItem(outline, parent, library.LastChild(outline, parent), kind);
-        if (item != 0 && text != nullptr)
-            library.SetItemText(outline, item, text, 1);
+        if (item != 0 && text != nullptr && !library.SetItemText(outline, item, text, 1)) {
+            library.DeleteItem(outline, item); // no item without the text it was asked for
+            return DWORD{0};
+        }
         return item;
     });
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "DecimalText.h"
 #include "ItemKinds.h"
 #include "Library.h"
 
@@ -29,7 +30,7 @@ int Dimension(const Item& item, int propertyKind, HWND reference, int fallback) 
     const NumberedProperty* property = item.FindNumbered(propertyKind);
     if (property == nullptr)
         return fallback;
-    double inches = std::strtod(property->text.c_str(), nullptr);
+    double inches = ReadDecimalText(property->text.c_str());
     bool vertical = propertyKind == kind::Height || propertyKind == kind::Top;
     return static_cast<int>(inches * DesignWindows::PixelsPerInch(reference, vertical) + 0.5);
 }

@@ -112,6 +112,12 @@ TEST_F(DllOutline, OperationsAnswerThroughTheirOrdinals) {
     EXPECT_STREQ("app.exe /run", command);
 }
 
+TEST_F(DllOutline, AnItemWhoseTextIsRefusedIsNotAdded) {
+    std::string tooLong(70000, 'x');
+    EXPECT_EQ(0u, MervikAddItem(o, contents, kind::PushButton, tooLong.c_str()));
+    EXPECT_EQ(field, HOST(HostGetLastChild)(o, contents));
+}
+
 TEST_F(DllOutline, BadHandlesAreAnsweredWithNothing) {
     HITEM deleted = MervikAddItem(o, contents, kind::PushButton, "pbGone");
     HITEM inside = MervikAddItem(o, deleted, kind::Title, "title");

@@ -249,6 +249,16 @@ TEST_F(OutlineCore, ProtectionModesAndModificationMarks) {
     EXPECT_FALSE(lib.SetItemClass(o, field, nullptr));
 }
 
+TEST_F(OutlineCore, ALineHoldsAtMost65535Bytes) {
+    std::string longest(kMaxItemTextBytes, 'x'), tooLong(kMaxItemTextBytes + 1, 'y');
+    EXPECT_TRUE(lib.SetItemText(o, button, longest.c_str(), 1));
+    EXPECT_FALSE(lib.SetItemText(o, button, tooLong.c_str(), 1));
+    EXPECT_EQ(longest, Text(button));
+    EXPECT_TRUE(lib.SetItemProperty(o, button, kind::Title, longest.c_str(), 1));
+    EXPECT_FALSE(lib.SetItemProperty(o, button, kind::Title, tooLong.c_str(), 1));
+    EXPECT_EQ(longest, lib.outlines.FindItem(o, button)->FindNumbered(kind::Title)->text);
+}
+
 TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     uint32_t classes = Add(app, kind::ClassDefinitions, "");
     uint32_t definition = Add(classes, kind::FormWindowClass, "clsCustomer");
@@ -256,8 +266,10 @@ TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     unsigned updates = lib.classUpdates, refreshes = lib.libraryRefreshes;
     EXPECT_TRUE(lib.UpdateClassDefinition(o, definition));
     EXPECT_FALSE(lib.UpdateClassDefinition(o, include));
+    uint32_t unnamed = Add(app, kind::DynamicLibraryInclude, " ");
     EXPECT_TRUE(lib.RefreshLibrary(o, include));
     EXPECT_FALSE(lib.RefreshLibrary(o, definition));
+    EXPECT_FALSE(lib.RefreshLibrary(o, unnamed)) << "an include that names no library";
     EXPECT_EQ(updates + 1, lib.classUpdates);
     EXPECT_EQ(refreshes + 1, lib.libraryRefreshes);
 
