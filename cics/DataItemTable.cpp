@@ -15,7 +15,14 @@ void CDataItemTable::RemoveAllItems() {
 }
 
 void CDataItemTable::SetItem(const char* name, DataItemInfo* info) {
-    void*& slot = (*this)[name];
+    void** found = nullptr;
+    try {
+        found = &(*this)[name];
+    } catch (...) {
+        delete info; // the table took the record: it is freed, not lost, when it cannot be held
+        throw;
+    }
+    void*& slot = *found;
     if (slot != info)
         delete static_cast<DataItemInfo*>(slot);
     slot = info;

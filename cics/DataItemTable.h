@@ -29,7 +29,9 @@ public:
     CDataItemTable() : CMapStringToPtr(10) {}
     ~CDataItemTable();
 
-    // Stores the record under the name, freeing the one it replaces.
+    // Stores the record under the name, freeing the one it replaces.  The table
+    // takes the record in any case: when it cannot grow it frees the record and
+    // passes the framework's exception on.
     void SetItem(const char* name, DataItemInfo* info);
     // The record of the name, or null.
     DataItemInfo* FindItem(const char* name) const;

@@ -24,9 +24,9 @@ int EnumerateDataItems(HWND componentWindow, HOSTSTRARRAY array, CDataItemTable&
     for (int i = 0; i < count; ++i) {
         cics::DataItemFields fields = cics::ReadItemFields(tokens);
         CKString name(fields.name.c_str());
-        HOSTSTR handle = name.ToHandle();
-        if (!HostSetArrayString(array, handle, i))
-            HostFreeString(handle); // the array did not take it
+        CKHostString handle(name.ToHandle());
+        if (HostSetArrayString(array, handle.Get(), i))
+            handle.Release(); // the array took it
         std::unique_ptr<DataItemInfo> info(new DataItemInfo);
         info->input = fields.input;
         info->string = fields.string;

@@ -31,9 +31,8 @@ BOOL CKWiringObject::MakeDefaultName() {
     if (value.IsEmpty())
         return HostSetDefaultName(m_hOutline, m_hItem);
     CKString name = CKString(NamePrefix(kind)) + value;
-    HOSTSTR prepared = HostPrepareItemText(name);
-    name = CKString(prepared);
-    HostFreeString(prepared);
+    CKHostString prepared(HostPrepareItemText(name));
+    name = CKString(prepared.Get());
     return SetText(name);
 }
 

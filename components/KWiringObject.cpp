@@ -168,12 +168,11 @@ int CKWiringObject::GetKind() {
 template <class Getter> BOOL CKWiringObject::GetHostText(CKString& out, Getter getter) {
     if (!Bound())
         return 0;
-    HOSTSTR handle = 0;
-    HostSetStringSize(&handle, 1);
-    BOOL result = getter(&handle);
+    CKHostString handle;
+    HostSetStringSize(handle.Slot(), 1);
+    BOOL result = getter(handle.Slot());
     if (result)
-        out.SetFromHandle(handle);
-    HostFreeString(handle);
+        out.SetFromHandle(handle.Get());
     return result;
 }
 

@@ -6,6 +6,7 @@
 namespace {
 struct ModuleState {
     HINSTANCE instance = nullptr;
+    HINSTANCE resources = nullptr;
     CWinApp* app = nullptr;
     COLORREF dialogBackground = GetSysColor(COLOR_BTNFACE);
     COLORREF dialogText = GetSysColor(COLOR_WINDOWTEXT);
@@ -26,7 +27,10 @@ HINSTANCE AfxGetInstanceHandle() {
     return State().instance;
 }
 HINSTANCE AfxGetResourceHandle() {
-    return State().instance;
+    return State().resources != nullptr ? State().resources : State().instance;
+}
+void AfxSetResourceHandle(HINSTANCE resources) {
+    State().resources = resources;
 }
 COLORREF AfxGetDialogBkColor() {
     return State().dialogBackground;

@@ -8,8 +8,13 @@ class CWinApp;
 
 CWinApp* AfxGetApp();
 HINSTANCE AfxGetInstanceHandle();
-// The module whose resources LoadString, dialogs and icons come from.
+// The module whose resources LoadString, dialogs and icons come from: the
+// module itself unless another one has been named.
 HINSTANCE AfxGetResourceHandle();
+// Names the module whose resources are used (null: the module itself again).
+// A program that links the module's code statically points it at the loaded
+// module, so that dialogs open from the same templates the module uses.
+void AfxSetResourceHandle(HINSTANCE resources);
 
 // Colours that the module's dialogs are drawn in (CWinApp::SetDialogBkColor).
 COLORREF AfxGetDialogBkColor();

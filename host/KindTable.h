@@ -47,6 +47,7 @@ constexpr int TopLevelWindowsAnchor = 124; // the top-level windows follow this 
 constexpr int Libraries = 130;
 constexpr int LibraryInclude = 131;
 constexpr int DynamicLibraryInclude = 413;
+constexpr int LibraryInclude457 = 457; // a further include kind, known here only by number
 constexpr int Functions = 134;
 constexpr int Function = 135;
 constexpr int Function2 = 480;

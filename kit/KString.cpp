@@ -49,10 +49,9 @@ BOOL CKString::MakeLabelText() {
         buffer[pos] = ' ';
         ReleaseBuffer(GetLength());
     }
-    HOSTSTR made = ToHandle();
+    CKHostString made(ToHandle());
     // The converted string is the host's; only the one made here is freed.
-    SetFromHandle(HostConvertText(made));
-    HostFreeString(made);
+    SetFromHandle(HostConvertText(made.Get()));
     return TRUE;
 }
 

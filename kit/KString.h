@@ -6,6 +6,34 @@
 #include "CString.h"
 #include "HostOutline.h"
 
+// A caller-owned host string held for one scope and freed however the scope is
+// left, so that a framework exception thrown while its text is copied out
+// leaks no host string.
+class CKHostString {
+public:
+    CKHostString() = default;
+    explicit CKHostString(HOSTSTR handle) : m_handle(handle) {}
+    ~CKHostString() {
+        if (m_handle != 0)
+            HostFreeString(m_handle);
+    }
+    CKHostString(const CKHostString&) = delete;
+    CKHostString& operator=(const CKHostString&) = delete;
+
+    // Where a getter writes a new string; it is freed with the holder.
+    HOSTSTR* Slot() { return &m_handle; }
+    HOSTSTR Get() const { return m_handle; }
+    // For a string given away (to an array that took it): no longer freed here.
+    HOSTSTR Release() {
+        HOSTSTR handle = m_handle;
+        m_handle = 0;
+        return handle;
+    }
+
+private:
+    HOSTSTR m_handle = 0;
+};
+
 class CKString : public CString {
 public:
     CKString() = default;

@@ -2,11 +2,16 @@
 // held on its own line, its named properties and its place in the tree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace mervik {
+
+// The most bytes an item's line of text (or a numbered property's value)
+// holds; the editor's lines have 16-bit lengths, as named properties do.
+constexpr std::size_t kMaxItemTextBytes = 65535;
 
 struct NumberedProperty {
     int kind;

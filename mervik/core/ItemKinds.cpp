@@ -83,6 +83,7 @@ const KindEntry kKinds[] = {
     {kind::StaticVariables, "StaticVariables"},
     {kind::ClassName, "ClassName"},
     {kind::DynamicLibraryInclude, "DynamicInclude"},
+    {kind::Function2, "MessageFunction"},
     {kind::Set, "Set"},
     {kind::Call, "Call"},
     {kind::If, "If"},
@@ -147,7 +148,19 @@ int ChildKindOfType(int parentKind, const std::string& typeName) {
     return Lookup(kDataTypes, typeName);
 }
 
+const char* DataTypeName(int itemKind) {
+    for (const TypeEntry& entry : kDataTypes)
+        if (entry.kind == itemKind)
+            return entry.typeName;
+    return nullptr;
+}
+
 bool IsClassDefinitionKind(int k) { return kind::IsClassDefinition(k); }
+
+bool IsLibraryIncludeKind(int k) {
+    return k == kind::LibraryInclude || k == kind::DynamicLibraryInclude ||
+           k == kind::LibraryInclude457;
+}
 
 bool IsTopLevelWindowKind(int k) {
     return k == kind::FormWindow || k == kind::TableWindow || k == kind::MDIWindow ||

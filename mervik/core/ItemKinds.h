@@ -18,7 +18,12 @@ int KindByName(const std::string& name);
 // Class names are not known here; the outline adds those.
 int ChildKindOfType(int parentKind, const std::string& typeName);
 
+// The type name that declares a data type's kind ("Number" for the number
+// declaration), or null for a kind that is no data type.
+const char* DataTypeName(int itemKind);
+
 bool IsClassDefinitionKind(int itemKind);
+bool IsLibraryIncludeKind(int itemKind);
 bool IsTopLevelWindowKind(int itemKind);
 bool IsChildWindowKind(int itemKind);
 // Window kinds whose children lie in a contents section, nested containers included.

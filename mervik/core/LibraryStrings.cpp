@@ -1,18 +1,20 @@
 // The string operations of the library and the run record.
 #include <cctype>
 
+#include "ItemKinds.h"
 #include "Library.h"
 
 namespace mervik {
 namespace {
 
-// The texts the library gives by number.
+// The texts the library gives by number, besides the data types' names,
+// which it gives under the number of the kind that declares each type.
 struct NumberedText {
     int id;
     const char* text;
 };
 const NumberedText kTexts[] = {
-    {138, "Returns"},
+    {kind::Returns, "Returns"},
     {1001, "MERVIK outline library"},
 };
 
@@ -57,6 +59,8 @@ uint32_t Library::StringById(int id) {
     for (const NumberedText& entry : kTexts)
         if (entry.id == id)
             return strings.WriteKept(keptById_[id], entry.text);
+    if (const char* typeName = DataTypeName(id))
+        return strings.WriteKept(keptById_[id], typeName);
     return 0;
 }
 

@@ -161,6 +161,8 @@ void ApplyAttribute(Item& item, const std::string& line) {
         pos = blank + 1;
         std::string value = Quoted(line, pos);
         ExpectEnd(line, pos);
+        if (value.size() > kMaxItemTextBytes)
+            throw ParseError{"property value too long"};
         int propertyKind = std::stoi(number);
         if (item.FindNumbered(propertyKind) != nullptr)
             throw ParseError{"property given twice"};
@@ -249,6 +251,8 @@ LoadResult LoadOutline(OutlineStore& store, const std::string& text, const std::
             if (blank != std::string::npos) {
                 std::size_t pos = blank + 1;
                 item->text = Unescape(body, pos, false);
+                if (item->text.size() > kMaxItemTextBytes)
+                    throw ParseError{"item text too long"};
             }
             path.push_back(item);
             hasChildren.push_back(false);

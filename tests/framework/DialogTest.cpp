@@ -71,15 +71,6 @@ protected:
         for (const char* name : {"ZETA", "cics2", "CICS1", "alpha"})
             dialog.m_transactionNames.AddTail(name);
     }
-    std::vector<std::string> ComboEntries(HWND combo) {
-        std::vector<std::string> entries;
-        char text[64];
-        for (LRESULT i = 0; i < SendMessageA(combo, CB_GETCOUNT, 0, 0); ++i) {
-            SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-            entries.push_back(text);
-        }
-        return entries;
-    }
     CServiceDlg dialog;
 };
 
@@ -95,9 +86,9 @@ TEST_F(ServiceDialog, OpensWithFieldsShownListSortedAndFocusOnTheFirstTabStop) {
             EXPECT_EQ(u.Control(IDC_PROGRAM), GetFocus());
             EXPECT_EQ("PROG", u.Text(IDC_PROGRAM));
             EXPECT_EQ("AB", u.Text(IDC_TRANID));
-            EXPECT_EQ(BST_CHECKED, SendMessageA(u.Control(IDC_LOGIN), BM_GETCHECK, 0, 0));
+            EXPECT_TRUE(u.Checked(IDC_LOGIN));
             EXPECT_EQ((std::vector<std::string>{"alpha", "CICS1", "cics2", "ZETA"}),
-                      ComboEntries(u.Control(IDC_JOIN)));
+                      u.Entries(IDC_JOIN));
             EXPECT_EQ(c.shown, u.Text(IDC_JOIN)) << c.join;
             u.PressCancel();
         });
@@ -216,6 +207,16 @@ TEST(Dialog, MissingTemplateIsRefused) {
     AfxDllAttach(GetModuleHandleA(nullptr));
     CDialog dialog(IDD_ABSENT);
     EXPECT_EQ(-1, dialog.DoModal());
+}
+
+TEST(Dialog, TemplatesComeFromTheNamedResourceModuleUntilTheNameIsCleared) {
+    AfxDllAttach(GetModuleHandleA(nullptr));
+    CDialog dialog(IDD_SERVICE);
+    AfxSetResourceHandle(GetModuleHandleA("kernel32.dll")); // has no such template
+    EXPECT_EQ(-1, dialog.DoModal());
+    AfxSetResourceHandle(nullptr);
+    DialogUser user([](DialogUser& u) { u.PressCancel(); });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
 }
 
 } // namespace

@@ -37,6 +37,9 @@ public:
     void Click(int id);
 
     std::string Text(int id) const;
+    bool Checked(int id) const;
+    // The entries of a combo box's list, in the order the list shows them.
+    std::vector<std::string> Entries(int id) const;
     const std::vector<std::string>& MessageBoxes() const { return m_messageBoxes; }
 
 private:

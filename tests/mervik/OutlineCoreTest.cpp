@@ -94,6 +94,13 @@ TEST_F(OutlineCore, NumberedPropertyHeldOnTheItemOrAsSubItem) {
     ASSERT_TRUE(lib.SetItemProperty(o, form, kind::Title, "Customers", 1));
     EXPECT_EQ("Customers", Text(title));
     EXPECT_EQ(nullptr, lib.outlines.FindItem(o, form)->FindNumbered(kind::Title));
+
+    // A text comes with its number of lines; a count that disagrees writes nothing.
+    EXPECT_FALSE(lib.SetItemProperty(o, form, kind::Title, "Open\norders", 1));
+    EXPECT_FALSE(lib.SetItemText(o, title, "Open\norders", 3));
+    EXPECT_EQ("Customers", Text(title));
+    EXPECT_TRUE(lib.SetItemText(o, title, "Open\norders", 2));
+    EXPECT_EQ("Open\norders", Text(title));
 }
 
 TEST_F(OutlineCore, NamedPropertiesAreByteBlocksOfTheirStoredLength) {
@@ -249,6 +256,16 @@ TEST_F(OutlineCore, ProtectionModesAndModificationMarks) {
     EXPECT_FALSE(lib.SetItemClass(o, field, nullptr));
 }
 
+TEST_F(OutlineCore, ALineHoldsAtMost65535Bytes) {
+    std::string longest(kMaxItemTextBytes, 'x'), tooLong(kMaxItemTextBytes + 1, 'y');
+    EXPECT_TRUE(lib.SetItemText(o, button, longest.c_str(), 1));
+    EXPECT_FALSE(lib.SetItemText(o, button, tooLong.c_str(), 1));
+    EXPECT_EQ(longest, Text(button));
+    EXPECT_TRUE(lib.SetItemProperty(o, button, kind::Title, longest.c_str(), 1));
+    EXPECT_FALSE(lib.SetItemProperty(o, button, kind::Title, tooLong.c_str(), 1));
+    EXPECT_EQ(longest, lib.outlines.FindItem(o, button)->FindNumbered(kind::Title)->text);
+}
+
 TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     uint32_t classes = Add(app, kind::ClassDefinitions, "");
     uint32_t definition = Add(classes, kind::FormWindowClass, "clsCustomer");
@@ -256,15 +273,22 @@ TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     unsigned updates = lib.classUpdates, refreshes = lib.libraryRefreshes;
     EXPECT_TRUE(lib.UpdateClassDefinition(o, definition));
     EXPECT_FALSE(lib.UpdateClassDefinition(o, include));
+    uint32_t unnamed = Add(app, kind::DynamicLibraryInclude, " ");
     EXPECT_TRUE(lib.RefreshLibrary(o, include));
     EXPECT_FALSE(lib.RefreshLibrary(o, definition));
+    EXPECT_FALSE(lib.RefreshLibrary(o, unnamed)) << "an include that names no library";
     EXPECT_EQ(updates + 1, lib.classUpdates);
     EXPECT_EQ(refreshes + 1, lib.libraryRefreshes);
 
-    unsigned notifications = lib.outlines.FindOutline(o)->notifications;
+    int notifications = lib.Notifications(o, field, kind::Title);
     EXPECT_TRUE(lib.NotifyItemChanged(o, field, kind::Title));
     EXPECT_FALSE(lib.NotifyItemChanged(o, 0, kind::Title));
-    EXPECT_EQ(notifications + 1, lib.outlines.FindOutline(o)->notifications);
+    EXPECT_EQ(notifications + 1, lib.Notifications(o, field, kind::Title));
+    EXPECT_EQ(notifications + 1, lib.Notifications(o, 0, kind::Title)) << "any item";
+    EXPECT_EQ(0, lib.Notifications(o, field, 0)) << "counted by the kind named";
+    EXPECT_EQ(-1, lib.Notifications(0, field, kind::Title));
+    ASSERT_TRUE(lib.DeleteItem(o, contents));
+    EXPECT_EQ(0, lib.Notifications(o, 0, kind::Title)) << "gone with the deleted items";
     EXPECT_TRUE(lib.CheckLinks(o));
     EXPECT_TRUE(lib.CheckKinds(o));
     EXPECT_FALSE(lib.CheckLinks(0));

@@ -60,6 +60,9 @@ TEST(OutlineFile, EveryFormRoundTripsByteForByte) {
 
 TEST(OutlineFile, MalformedTextsAreRefusedAtTheirLine) {
     Library& lib = TheLibrary();
+    const std::string longText = "Application A\n  FormWindow " + std::string(65536, 'x') + "\n";
+    const std::string longValue = "Application A\n  =" + std::to_string(kind::Description) +
+                                  " \"" + std::string(65536, 'y') + "\"\n";
     struct Case {
         const char* what;
         const char* text;
@@ -82,6 +85,8 @@ TEST(OutlineFile, MalformedTextsAreRefusedAtTheirLine) {
         {"no final line end", "Application A\nFormWindow f", 2},
         {"unknown flag", "Application A\n  #locked\n", 2},
         {"quote in a text", "Application A \"x\"\n", 1},
+        {"item text longer than a line holds", longText.c_str(), 2},
+        {"property value longer than a line holds", longValue.c_str(), 2},
     };
     uint32_t current = lib.outlines.Open("current");
     std::size_t itemsBefore = lib.outlines.LiveItems();

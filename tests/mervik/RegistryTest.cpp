@@ -30,9 +30,11 @@ TEST(Registry, FreedSlotsAreReusedUnderNewHandlesAndOldOnesStayRefused) {
     }
     EXPECT_EQ(Registry<int>::kPageSlots, table.SlotCount()) << "one page of slots";
     EXPECT_EQ(2u, table.LiveCount());
-    for (uint32_t old : issued)
-        if (old != current && old != second)
+    for (uint32_t old : issued) {
+        if (old != current && old != second) {
             EXPECT_EQ(nullptr, table.Find(old));
+        }
+    }
 }
 
 TEST(Registry, AnySlotIsRetiredWhenItsReuseCountIsSpent) {

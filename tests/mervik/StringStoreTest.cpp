@@ -52,10 +52,18 @@ TEST_F(Strings, LibraryKeptStringsCannotBeFreedByTheCaller) {
     EXPECT_EQ("Cust_no  Three", lib.strings.TextOf(converted));
     EXPECT_FALSE(lib.strings.Free(converted));
     EXPECT_EQ(0u, lib.ConvertText(0));
-    uint32_t returns = lib.StringById(138);
+    uint32_t returns = lib.StringById(kind::Returns);
     EXPECT_EQ("Returns", lib.strings.TextOf(returns));
-    EXPECT_EQ(returns, lib.StringById(138));
+    EXPECT_EQ(returns, lib.StringById(kind::Returns));
     EXPECT_EQ(0u, lib.StringById(-5));
+    // A data type's name under the number of the kind that declares it.
+    for (auto c : {std::make_pair(kind::NumberDeclaration, "Number"),
+                   std::make_pair(kind::DateTimeDeclaration, "Date/Time"),
+                   std::make_pair(kind::LongStringDeclaration, "Long String")}) {
+        EXPECT_EQ(c.second, lib.strings.TextOf(lib.StringById(c.first)));
+        EXPECT_EQ(c.first, lib.ChildKind(kind::Returns, c.second)) << "and back";
+    }
+    EXPECT_EQ(0u, lib.StringById(kind::FormWindow));
     uint32_t name = 0;
     ASSERT_TRUE(lib.KindName(kind::MessageAction, &name));
     EXPECT_EQ("On", lib.strings.TextOf(name));

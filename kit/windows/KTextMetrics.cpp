@@ -7,8 +7,14 @@ template <class Measure> int WithMetrics(HWND window, Measure measure) {
     HDC dc = GetDC(window);
     if (dc == nullptr)
         return 0;
+    // A control given a font by WM_SETFONT draws with it, while its device
+    // context still holds the default one: measure what the user sees.
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
     TEXTMETRICA metrics = {};
     int result = GetTextMetricsA(dc, &metrics) ? measure(dc, metrics) : 0;
+    if (previous != nullptr)
+        SelectObject(dc, previous);
     ReleaseDC(window, dc);
     return result;
 }

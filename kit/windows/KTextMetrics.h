@@ -1,4 +1,6 @@
 // Text measures of a design window, in pixels; 0 for a handle that is no window.
+// They measure the font the window draws with: the one it reports (WM_GETFONT)
+// when it has been given one, else the font of its device context.
 #pragma once
 
 #include <windows.h>

@@ -1,0 +1,3 @@
+#include "KVariable.h"
+
+IMPLEMENT_DYNAMIC(CKVariable, CKItem)
