@@ -1,5 +1,5 @@
 // Class tests through the application's class definitions.
-#include "KClassLookup.h"
+#include "KClassDefinition.h"
 #include "KitFixture.h"
 
 namespace {
@@ -8,21 +8,21 @@ const char kClasses[] =
     "Application App\n"
     "  ClassDefinitions\n"
     "    FunctionalClass clsA\n"
-    "      243\n"
+    "      BaseClasses\n"
     "        DerivedFrom clsB\n"
     "    FunctionalClass clsB\n"
-    "      243\n"
+    "      BaseClasses\n"
     "        DerivedFrom clsC\n"
     "    FunctionalClass clsC\n"
-    "      243\n"
+    "      BaseClasses\n"
     "    FunctionalClass clsLoop1\n"
-    "      243\n"
+    "      BaseClasses\n"
     "        DerivedFrom clsLoop2\n"
     "    FunctionalClass clsLoop2\n"
-    "      243\n"
+    "      BaseClasses\n"
     "        DerivedFrom clsLoop1\n"
     "    FunctionalClass clsLostBase\n"
-    "      243\n"
+    "      BaseClasses\n"
     "        DerivedFrom clsNowhere\n"
     "        DerivedFrom clsB\n"
     "  Variables\n"
@@ -52,17 +52,23 @@ TEST_F(KitClasses, AnInstanceIsOfItsClassAndOfEveryClassItDerivesFrom) {
 }
 
 TEST_F(KitClasses, DerivationFollowsTheBaseListsInOrder) {
-    CKItem c(m_outline, Find("clsC")), lost(m_outline, Find("clsLostBase"));
-    EXPECT_FALSE(ClassDerivesFrom(c, "clsC")) << "an empty base list derives from nothing";
-    EXPECT_FALSE(ClassDerivesFrom(lost, "clsC")) << "a base that cannot be found ends the search";
-    EXPECT_TRUE(ClassDerivesFrom(lost, "clsB")) << "a listed name matches as it stands";
-    EXPECT_TRUE(ClassDerivesFrom(lost, "clsNowhere"));
+    CKClassDefinition c(m_outline, Find("clsC")), lost(m_outline, Find("clsLostBase"));
+    EXPECT_FALSE(c.IsKindOfClass("clsC")) << "an empty base list derives from nothing";
+    EXPECT_FALSE(lost.IsKindOfClass("clsC")) << "a base that cannot be found ends the search";
+    EXPECT_TRUE(lost.IsKindOfClass("clsB")) << "a listed name matches as it stands";
+    EXPECT_TRUE(lost.IsKindOfClass("clsNowhere"));
+    CKClassDefinition a(m_outline, Find("clsA"));
+    EXPECT_TRUE(a.IsKindOfClass("clsB"));
+    EXPECT_TRUE(a.IsKindOfClass("clsC")) << "two levels of base lists";
+    EXPECT_FALSE(a.IsKindOfClass("clsA")) << "a class is not its own ancestor";
+    EXPECT_FALSE(a.IsKindOfClass("clsLoop1"));
+    EXPECT_FALSE(a.IsKindOfClass(nullptr));
 }
 
 TEST_F(KitClasses, ACycleOfBaseListsEndsTheSearch) {
-    CKItem loop(m_outline, Find("clsLoop1"));
-    EXPECT_FALSE(ClassDerivesFrom(loop, "clsZ"));
-    EXPECT_TRUE(ClassDerivesFrom(loop, "clsLoop1")) << "through its base, which derives from it";
+    CKClassDefinition loop(m_outline, Find("clsLoop1"));
+    EXPECT_FALSE(loop.IsKindOfClass("clsZ"));
+    EXPECT_TRUE(loop.IsKindOfClass("clsLoop1")) << "through its base, which derives from it";
     EXPECT_FALSE(CKItem(m_outline, Find("objLoop")).IsKindOfClass("clsZ"));
 }
 
