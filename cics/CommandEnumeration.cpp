@@ -10,13 +10,15 @@ int EnumerateCommands(HWND componentWindow, HWND listBoxWindow) {
     BOOL transaction = cics::ReadFlag(component, cics::TRANSACTION);
     BOOL autoStart = cics::ReadFlag(component, cics::AUTOSTART);
 
-    // Attached for this call only, however it ends: the list box stays the host's.
+    // A temporary wrapper on the handle, never entered in the window map: the
+    // messages reach the box even when another window object holds it, and
+    // the box stays the host's (and that object's) when the call ends.
     CListBox listBox;
-    listBox.Attach(listBoxWindow);
-    struct Detach {
+    listBox.m_hWnd = listBoxWindow;
+    struct Release {
         CListBox& box;
-        ~Detach() { box.Detach(); }
-    } detach{listBox};
+        ~Release() { box.m_hWnd = nullptr; }
+    } release{listBox};
     listBox.ResetContent();
     int count = 0;
     if (transaction) {

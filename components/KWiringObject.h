@@ -79,8 +79,11 @@ public:
     HITEM RebuildWindow();
     BOOL MarkModified(DWORD flags);
 
-    // Positions in pixels; stored as text in the host's layout unit under
-    // 230 left, 233 top, 235 width, 229 height.
+    // Positions in pixels; stored as plain decimals in the host's layout unit
+    // (DecimalText.h) under 230 left, 233 top, 235 width, 229 height.
+    // GetPosition answers 0 and writes nothing for a value that is absent or
+    // no plain decimal; SetPosition answers 0 and writes nothing when the host
+    // cannot convert the pixels.
     BOOL GetPosition(int kind, int* pixels);
     BOOL SetPosition(int kind, int pixels);
 

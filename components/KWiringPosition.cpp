@@ -2,8 +2,7 @@
 // read and written in pixels of the design window they are measured against.
 #include "KWiringObject.h"
 
-#include <cstdlib>
-
+#include "DecimalText.h"
 #include "KindTable.h"
 
 namespace {
@@ -16,12 +15,14 @@ BOOL CKWiringObject::GetPosition(int kind, int* pixels) {
     CKWiringObject container;
     GetContainer(container);
     CKString text;
-    GetProperty(kind, text);
-    text.Replace('"', ' ');
-    double value = std::strtod(text, nullptr);
+    double value = 0;
+    // Only a stored layout value converts: "0x2", "inf" or an absent value
+    // would otherwise pass for a position.
+    if (!GetProperty(kind, text) || !ReadPlainDecimal(text, value))
+        return 0;
     HOSTNUMBER number;
-    HostNumberFromDouble(value, &number);
-    int result = HostUnitsToPixels(container.m_hWnd, number, IsVertical(kind));
+    int result = HostUnitsToPixels(container.m_hWnd, *HostNumberFromDouble(value, &number),
+                                   IsVertical(kind));
     if (pixels != nullptr)
         *pixels = result;
     return 1;
@@ -32,9 +33,12 @@ BOOL CKWiringObject::SetPosition(int kind, int pixels) {
     GetParent(parent);
     parent.GetParent(grandparent);
     HWND reference = IsWindow(grandparent.m_hWnd) ? grandparent.m_hWnd : m_hWnd;
-    HOSTNUMBER number;
+    // Left empty, the number is refused when read unless the host converted into it.
+    HOSTNUMBER number = {};
     double value = 0;
-    HostNumberToDouble(HostPixelsToUnits(&number, reference, pixels, IsVertical(kind)), &value);
+    if (!HostNumberToDouble(HostPixelsToUnits(&number, reference, pixels, IsVertical(kind)),
+                            &value))
+        return 0; // no conversion: nothing is written
     CKString text;
     text.Format("%f", value);
     BOOL result = SetProperty(kind, text);

@@ -18,7 +18,9 @@ bool MervikBinding::Load(const char* path) {
         return false;
     }
     return ByName(module, "MervikLoadOutlineFile", loadFile) &&
+           ByName(module, "MervikLoadOutlineText", loadText) &&
            ByName(module, "MervikSaveOutlineFile", saveFile) &&
+           ByName(module, "MervikSaveOutlineText", saveText) &&
            ByName(module, "MervikPrintOutline", print) &&
            ByName(module, "MervikFindItemByName", findByName) &&
            ByName(module, "MervikOpenDesignWindows", openWindows) &&

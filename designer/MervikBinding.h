@@ -11,7 +11,9 @@
 struct MervikBinding {
     HMODULE module = nullptr;
     decltype(&MervikLoadOutlineFile) loadFile = nullptr;
+    decltype(&MervikLoadOutlineText) loadText = nullptr;
     decltype(&MervikSaveOutlineFile) saveFile = nullptr;
+    decltype(&MervikSaveOutlineText) saveText = nullptr;
     decltype(&MervikPrintOutline) print = nullptr;
     decltype(&MervikFindItemByName) findByName = nullptr;
     decltype(&MervikOpenDesignWindows) openWindows = nullptr;

@@ -1,7 +1,6 @@
 #include "KItem.h"
 
-#include <cstring>
-
+#include "KItemFilter.h"
 #include "KXDKException.h"
 
 IMPLEMENT_DYNAMIC(CKItem, CKObject)
@@ -42,6 +41,11 @@ CKItem& CKItem::operator=(const CKItem& other) {
 BOOL CKItem::IsValid() const { return m_bValid && m_hOutline != 0 && m_hItem != 0; }
 
 BOOL CKItem::IsValidKind(int) { return TRUE; }
+
+BOOL CKItem::Accept(CKItemFilter& filter) {
+    filter.Visit(*this);
+    return 1;
+}
 
 BOOL CKItem::SetOutline(HOUTLINE outline) {
     if (outline != 0)
@@ -128,6 +132,10 @@ BOOL CKItem::GetProperty(int kind, CString& out) {
 }
 
 BOOL CKItem::SetProperty(int kind, const char* text, BOOL notify) {
+    // An invalid object names no item to write to (a refused attach may leave
+    // an old handle behind): the host is not asked.
+    if (!IsValid())
+        return 0;
     HITEM holder = HostFindSubItem(m_hOutline, m_hItem, kind, 1);
     BOOL result = 0;
     if (holder != 0 && holder != m_hItem)
@@ -175,6 +183,8 @@ BOOL CKItem::SetText(CString& text, BOOL verbatim) {
     if (verbatim)
         return WriteText(text);
     CKHostString prepared(HostPrepareItemText(text));
+    if (prepared.Get() == 0)
+        return 0; // refused: nothing is written and the caller's text stays
     text = CKString(prepared.Get());
     return WriteText(text);
 }

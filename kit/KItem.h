@@ -31,7 +31,8 @@ public:
     // Virtual operations of the item base, in their order.
     // Hands this item to the filter; always 1.
     virtual BOOL Accept(CKItemFilter& filter);
-    // Appends a comment line with the text as the last child.
+    // Appends a comment line with the text as the last child; refused under a
+    // protected item.
     virtual BOOL AddComment(const char* text);
     virtual BOOL DeleteChild(const char* name, int sectionKind);
     // Walks this item's subtree (this item first, then depth first) until the
@@ -51,6 +52,8 @@ public:
     virtual BOOL IsKindOfClass(const char* className);
     virtual BOOL IsValidKind(int kind);
     virtual BOOL SetDescription(const char* text);
+    // Unless verbatim, the host prepares the text first and the string form
+    // receives the prepared text; a preparation the host refuses writes nothing: 0.
     virtual BOOL SetText(const char* text, BOOL verbatim);
     virtual BOOL SetText(CString& text, BOOL verbatim);
     virtual BOOL SetOutline(HOUTLINE outline);
@@ -69,6 +72,8 @@ public:
 
     // Numbered properties: held by a sub-item of that kind or on the item's own line.
     BOOL GetProperty(int kind, CString& out);
+    // With notify, the host hears of the kind also when the item holds no such
+    // property; an invalid object writes nothing and calls nothing.
     BOOL SetProperty(int kind, const char* text, BOOL notify);
     // Named properties: byte values stored on the item under a name.
     BOOL GetNamedProperty(const char* name, CString& out);

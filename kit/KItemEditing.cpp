@@ -59,6 +59,8 @@ BOOL CKItem::SetDescription(const char* text) {
 }
 
 BOOL CKItem::AddComment(const char* text) {
+    if (IsProtected())
+        return 0;
     CKItem comment;
     if (!InsertChild(*this, kind::Comment, comment))
         return 0;

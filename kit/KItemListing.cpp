@@ -17,7 +17,10 @@ int ListFrom(HOUTLINE outline, HITEM first, CObList& list, int kindFilter) {
         bool taken = kindFilter != 0 ? kind == kindFilter : kind != kind::Comment;
         if (!taken)
             continue;
-        list.AddTail(factory->CreateItem(outline, item));
+        // Held until the list has taken it: a list that cannot grow throws.
+        std::unique_ptr<CKItem> made(factory->CreateItem(outline, item));
+        list.AddTail(made.get());
+        made.release();
         ++count;
     }
     return count;

@@ -4,11 +4,6 @@
 #include "KReplaceFilter.h"
 #include "KTreeIterator.h"
 
-BOOL CKItem::Accept(CKItemFilter& filter) {
-    filter.Visit(*this);
-    return 1;
-}
-
 BOOL CKItem::FindItem(CKItem& out, CKItemFilter& filter) {
     CKTreeIterator walk(&filter, *this);
     if (!walk.Run())

@@ -6,6 +6,8 @@ namespace {
 // List boxes and combo boxes take the same three steps through their own messages.
 template <class Box>
 int FillWithNames(Box* box, CStringList& names, BOOL reset) {
+    if (box == nullptr)
+        return 0; // a missing control (GetDlgItem of an absent id) fills nothing
     box->SetRedraw(FALSE);
     if (reset)
         box->ResetContent();
@@ -27,8 +29,13 @@ int FillListBoxWithNames(CListBox* box, CStringList& names, BOOL reset) {
 
 int GetObjectNames(CObList& objects, CStringList& names, BOOL namesOnly) {
     int count = 0;
-    for (POSITION pos = objects.GetHeadPosition(); pos != nullptr; ++count) {
-        CKItem* item = static_cast<CKItem*>(objects.GetNext(pos));
+    for (POSITION pos = objects.GetHeadPosition(); pos != nullptr;) {
+        CObject* object = objects.GetNext(pos);
+        // A caller's list may hold anything: only kit items have names.
+        if (object == nullptr || !object->IsKindOf(RUNTIME_CLASS(CKItem)))
+            continue;
+        CKItem* item = static_cast<CKItem*>(object);
+        ++count;
         if (namesOnly)
             names.AddTail(item->GetName());
         else

@@ -1,5 +1,7 @@
 // Filling list boxes and combo boxes with texts: redrawing is switched off
-// while the strings go in and on once at the end.
+// while the strings go in and on once at the end.  A null control fills
+// nothing (0), and elements of an object list that are null or no kit item
+// are skipped.
 #pragma once
 
 #include "CComboBox.h"

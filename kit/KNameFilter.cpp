@@ -3,8 +3,15 @@
 #include "KItem.h"
 
 CKNameFilter::CKNameFilter(const char* pattern, BOOL matchCase, BOOL partial)
-    : m_bMatchCase(matchCase), m_bPartial(partial), m_strPattern(pattern) {
-    if (!matchCase && partial)
+    : m_bMatchCase(matchCase), m_bPartial(partial) {
+    StorePattern(pattern);
+}
+
+void CKNameFilter::SetPattern(CString& pattern) { StorePattern(pattern); }
+
+void CKNameFilter::StorePattern(const char* pattern) {
+    m_strPattern = pattern;
+    if (!m_bMatchCase && m_bPartial)
         m_strPattern.MakeUpper();
 }
 

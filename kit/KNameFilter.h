@@ -12,7 +12,8 @@ public:
     CKNameFilter(const char* pattern, BOOL matchCase, BOOL partial);
 
     void Visit(CKItem& item) override;
-    virtual void SetPattern(CString& pattern) { m_strPattern = pattern; }
+    // Under the constructor's rule: upper-cased for a case-insensitive partial filter.
+    virtual void SetPattern(CString& pattern);
 
     BOOL m_bMatchCase;
     BOOL m_bPartial;
@@ -21,4 +22,7 @@ public:
 protected:
     // The comparison every name filter applies to the text it looks at.
     BOOL Matches(const CString& text) const;
+
+private:
+    void StorePattern(const char* pattern);
 };

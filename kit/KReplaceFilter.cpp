@@ -3,6 +3,10 @@
 #include "KItem.h"
 
 void CKReplaceFilter::Visit(CKItem& item) {
+    // An empty pattern matches nothing, as for every name filter: found at
+    // position 0 of every text, it would rewrite the whole subtree.
+    if (m_strPattern.IsEmpty())
+        return;
     CString text = item.GetText();
     if (!m_bPartial) {
         BOOL equal = m_bMatchCase ? text == m_strPattern : text.CompareNoCase(m_strPattern) == 0;

@@ -1,7 +1,7 @@
 // Replaces the pattern in the text of every item it visits (the first
 // occurrence, or the whole text when it equals the pattern) and counts the
 // replacements.  It never reports a match, so a walk with it sees the whole
-// subtree.
+// subtree.  An empty pattern replaces nothing.
 #pragma once
 
 #include "KNameFilter.h"

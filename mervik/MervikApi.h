@@ -37,6 +37,15 @@ MERVIKAPI HWND MervikOpenDesignWindows(DWORD outline, DWORD item);
 
 // The number of live host strings owned by callers.
 MERVIKAPI DWORD MervikLiveStringCount(void);
+// How many change notifications (HostNotifyItemChanged) naming that kind the
+// item received (item 0: any live item of the outline); -1 for an unknown outline.
+MERVIKAPI int MervikNotificationCount(DWORD outline, DWORD item, int kind);
 // What HostExecute answers and writes, and the last command line it received.
+// It records the command and answers as set here unless it is told to start
+// commands: it then starts each as a process, answers whether it started and
+// writes the process id.
 MERVIKAPI void MervikSetExecuteAnswer(BOOL answer, DWORD result);
+MERVIKAPI void MervikSetExecuteStarts(BOOL start);
+// The flags HostMarkItemModified has set on the item (0 for an unknown item).
+MERVIKAPI DWORD MervikItemModifiedFlags(DWORD outline, DWORD item);
 MERVIKAPI int MervikLastExecuted(char* buffer, int size);

@@ -9,6 +9,14 @@ Library& TheLibrary() {
     return library;
 }
 
+int LineCount(const char* text) {
+    int lines = 1;
+    for (; *text != '\0'; ++text)
+        if (*text == '\n')
+            ++lines;
+    return lines;
+}
+
 namespace {
 uint32_t HandleOf(const Item* item) {
     return item != nullptr ? item->handle : 0;

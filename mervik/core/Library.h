@@ -20,6 +20,7 @@ namespace mervik {
 
 struct RunRecord {
     bool executing = false;
+    bool starts = false; // whether HostExecute starts the command or only records it
     bool answer = true;  // what Execute answers
     uint32_t result = 0; // what Execute writes through its result pointer
     unsigned executions = 0;
@@ -49,10 +50,15 @@ public:
     int ItemKind(uint32_t o, uint32_t i) const;
     bool KindName(int kind, uint32_t* h);
     bool ItemText(uint32_t o, uint32_t i, int mode, uint32_t* h);
+    // A text comes with its number of lines (1 plus its line feeds); a count
+    // that disagrees with the text is refused, as for a numbered property.
     bool SetItemText(uint32_t o, uint32_t i, const char* text, int lines);
     bool ItemProperty(uint32_t o, uint32_t i, int kind, int flag, uint32_t* h);
     bool SetItemProperty(uint32_t o, uint32_t i, int kind, const char* text, int lines);
     bool NotifyItemChanged(uint32_t o, uint32_t i, int kind);
+    // The notifications naming that kind that the item (item 0: any live item
+    // of the outline) received; -1 for an unknown outline.
+    int Notifications(uint32_t o, uint32_t i, int kind) const;
     bool NamedProperty(uint32_t o, uint32_t i, const char* name, uint32_t* h);
     bool SetNamedProperty(uint32_t o, uint32_t i, const char* name, const void* data,
                           uint32_t length);
@@ -99,6 +105,9 @@ private:
     uint32_t libraryScratch_ = 0;
     std::unordered_map<int, uint32_t> keptById_;
 };
+
+// 1 plus the number of line feeds of the text.
+int LineCount(const char* text);
 
 // The one library of the process.
 Library& TheLibrary();

@@ -35,7 +35,7 @@ bool Library::ItemText(uint32_t o, uint32_t i, int mode, uint32_t* h) {
 
 bool Library::SetItemText(uint32_t o, uint32_t i, const char* text, int lines) {
     Item* item = Find(o, i);
-    if (item == nullptr || text == nullptr || lines < 1 ||
+    if (item == nullptr || text == nullptr || lines != LineCount(text) ||
         std::strlen(text) > kMaxItemTextBytes)
         return false;
     item->text = text;
@@ -62,7 +62,7 @@ bool Library::ItemProperty(uint32_t o, uint32_t i, int propertyKind, int flag, u
 bool Library::SetItemProperty(uint32_t o, uint32_t i, int propertyKind, const char* text,
                               int lines) {
     Item* item = Find(o, i);
-    if (item == nullptr || text == nullptr || lines < 1 || propertyKind <= 0 ||
+    if (item == nullptr || text == nullptr || lines != LineCount(text) || propertyKind <= 0 ||
         std::strlen(text) > kMaxItemTextBytes)
         return false;
     if (item->FindNumbered(propertyKind) == nullptr) {
@@ -77,12 +77,23 @@ bool Library::SetItemProperty(uint32_t o, uint32_t i, int propertyKind, const ch
     return true;
 }
 
-bool Library::NotifyItemChanged(uint32_t o, uint32_t i, int /*kind*/) {
+bool Library::NotifyItemChanged(uint32_t o, uint32_t i, int propertyKind) {
     Item* item = Find(o, i);
     if (item == nullptr)
         return false;
-    ++OutlineOf(*item).notifications;
+    ++OutlineOf(*item).notifications[{i, propertyKind}];
     return true;
+}
+
+int Library::Notifications(uint32_t o, uint32_t i, int propertyKind) const {
+    Outline* outline = outlines.FindOutline(o);
+    if (outline == nullptr)
+        return -1;
+    unsigned count = 0;
+    for (const auto& entry : outline->notifications)
+        if ((i == 0 || entry.first.first == i) && entry.first.second == propertyKind)
+            count += entry.second;
+    return count > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(count);
 }
 
 bool Library::NamedProperty(uint32_t o, uint32_t i, const char* name, uint32_t* h) {

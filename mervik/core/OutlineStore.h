@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Item.h"
@@ -17,7 +19,8 @@ struct Outline {
     Item* root = nullptr;
     bool outlineMode = false;
     bool modified = false;
-    unsigned notifications = 0;
+    // Change notifications received, by item and by the kind they named.
+    std::map<std::pair<uint32_t, int>, unsigned> notifications;
     // The string the library keeps for texts it hands out without a caller-owned handle.
     uint32_t scratch = 0;
 };

@@ -53,7 +53,7 @@ DWORD MervikAddItem(DWORD outline, DWORD parent, int kind, const char* text) {
     return Guarded<DWORD>(0, [&] {
         mervik::Library& library = TheLibrary();
         DWORD item = library.InsertItem(outline, parent, library.LastChild(outline, parent), kind);
-        if (item != 0 && text != nullptr && !library.SetItemText(outline, item, text, 1)) {
+        if (item != 0 && text != nullptr && !library.SetItemText(outline, item, text, mervik::LineCount(text))) {
             library.DeleteItem(outline, item); // no item without the text it was asked for
             return DWORD{0};
         }
@@ -147,9 +147,24 @@ DWORD MervikLiveStringCount(void) {
     return static_cast<DWORD>(TheLibrary().strings.LiveCallerStrings());
 }
 
+int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
+    return Guarded<int>(-1, [&] { return TheLibrary().Notifications(outline, item, kind); });
+}
+
 void MervikSetExecuteAnswer(BOOL answer, DWORD result) {
     TheLibrary().run.answer = answer != 0;
     TheLibrary().run.result = result;
+}
+
+DWORD MervikItemModifiedFlags(DWORD outline, DWORD item) {
+    return Guarded<DWORD>(0, [&] {
+        const mervik::Item* found = TheLibrary().outlines.FindItem(outline, item);
+        return found != nullptr ? DWORD(found->modifiedFlags) : DWORD(0);
+    });
+}
+
+void MervikSetExecuteStarts(BOOL start) {
+    TheLibrary().run.starts = start != 0;
 }
 
 int MervikLastExecuted(char* buffer, int size) {

@@ -2,9 +2,11 @@
 #include "ExportGuard.h"
 #include "HostOutline.h"
 #include "Library.h"
+#include "ProcessStart.h"
 
 using mervik::Answer;
 using mervik::Guarded;
+using mervik::StartProcess;
 using mervik::TheLibrary;
 
 BOOL WINAPI HostSetStringSize(HOSTSTR* h, DWORD bytes) {
@@ -70,6 +72,8 @@ BOOL WINAPI HostExecute(const char* command, int mode, DWORD* result) {
     return Guarded<BOOL>(FALSE, [&] {
         uint32_t value = 0;
         bool started = TheLibrary().Execute(command, mode, &value);
+        if (command != nullptr && TheLibrary().run.starts)
+            started = StartProcess(command, &value);
         if (result != nullptr && command != nullptr)
             *result = value;
         return Answer(started);

@@ -34,25 +34,26 @@ DWORD WINAPI HostGetWindowValue(HWND w) {
     return Guarded<DWORD>(0, [&] { return DWORD{DesignWindows::Instance().WindowItem(w)}; });
 }
 
+// Both conversions measure the reference window's display, or the screen when
+// there is no reference window (no design window is open).
 int WINAPI HostUnitsToPixels(HWND w, HOSTNUMBER n, BOOL vertical) {
     return Guarded<int>(0, [&] {
         double inches = 0;
-        if (!IsWindow(w) || !mervik::DecodeHostNumber(n.bytes, inches))
+        int perInch = DesignWindows::PixelsPerInch(w, vertical != 0);
+        if (perInch == 0 || !mervik::DecodeHostNumber(n.bytes, inches))
             return 0;
-        double pixels = std::floor(inches * DesignWindows::PixelsPerInch(w, vertical != 0) + 0.5);
+        double pixels = std::floor(inches * perInch + 0.5);
         return std::fabs(pixels) < 1e9 ? static_cast<int>(pixels) : 0;
     });
 }
 
 HOSTNUMBER* WINAPI HostPixelsToUnits(HOSTNUMBER* n, HWND w, int pixels, BOOL vertical) {
     return Guarded<HOSTNUMBER*>(n, [&] {
-        // Without a window there is no display to measure: the answer is 0 units.
-        if (n != nullptr)
-            mervik::EncodeHostNumber(IsWindow(w)
-                                         ? static_cast<double>(pixels) /
-                                               DesignWindows::PixelsPerInch(w, vertical != 0)
-                                         : 0.0,
-                                     n->bytes);
+        // A display that cannot be measured converts nothing: n is left as it
+        // was, so a number made empty beforehand is refused when it is read.
+        int perInch = DesignWindows::PixelsPerInch(w, vertical != 0);
+        if (n != nullptr && perInch != 0)
+            mervik::EncodeHostNumber(static_cast<double>(pixels) / perInch, n->bytes);
         return n;
     });
 }

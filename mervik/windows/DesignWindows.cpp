@@ -1,6 +1,5 @@
 #include "DesignWindows.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "DecimalText.h"
@@ -26,13 +25,18 @@ void RegisterGenericClass() {
 }
 
 // A geometry property in pixels; the outline stores inches, possibly followed by a '"'.
+// A property that holds no layout value, or a display that cannot be measured,
+// gives the fallback.
 int Dimension(const Item& item, int propertyKind, HWND reference, int fallback) {
     const NumberedProperty* property = item.FindNumbered(propertyKind);
-    if (property == nullptr)
+    double inches = 0;
+    if (property == nullptr || !ReadPlainDecimal(property->text.c_str(), inches))
         return fallback;
-    double inches = ReadDecimalText(property->text.c_str());
     bool vertical = propertyKind == kind::Height || propertyKind == kind::Top;
-    return static_cast<int>(inches * DesignWindows::PixelsPerInch(reference, vertical) + 0.5);
+    int perInch = DesignWindows::PixelsPerInch(reference, vertical);
+    if (perInch == 0)
+        return fallback;
+    return static_cast<int>(inches * perInch + 0.5);
 }
 
 struct WindowForm {
@@ -83,11 +87,15 @@ DesignWindows& DesignWindows::Instance() {
 }
 
 int DesignWindows::PixelsPerInch(HWND window, bool vertical) {
+    // Without a window of its own a value is measured on the screen (GetDC of null).
+    if (window != nullptr && !IsWindow(window))
+        window = nullptr;
     HDC dc = GetDC(window);
-    int perInch = dc != nullptr ? GetDeviceCaps(dc, vertical ? LOGPIXELSY : LOGPIXELSX) : 0;
-    if (dc != nullptr)
-        ReleaseDC(window, dc);
-    return perInch > 0 ? perInch : 96;
+    if (dc == nullptr)
+        return 0;
+    int perInch = GetDeviceCaps(dc, vertical ? LOGPIXELSY : LOGPIXELSX);
+    ReleaseDC(window, dc);
+    return perInch > 0 ? perInch : 0;
 }
 
 HWND DesignWindows::Open(uint32_t outline, uint32_t item) {

@@ -27,7 +27,8 @@ public:
     HWND CreateInOpenContainer(uint32_t outline, uint32_t item);
     void CloseOutline(uint32_t outline);
 
-    // Pixels per inch of the window's display, across or down.
+    // Pixels per inch of the window's display, across or down; the screen's
+    // when the handle is no window; 0 when the display cannot be measured.
     static int PixelsPerInch(HWND window, bool vertical);
 
 private:

@@ -41,8 +41,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             HOSTSTR h = 0;
             EXPECT_TRUE(HostGetArrayString(m_array, &h, i)) << i;
-            names.push_back(std::string(CKString(h)));
-            HostFreeString(h);
+            names.push_back(std::string(CKString(h))); // the array's string: not freed
         }
         return names;
     }
@@ -94,17 +93,21 @@ TEST_F(DataItems, NothingIsStoredWhenThereIsNothingToOffer) {
         const char* dataSource; // null: absent
         const char* transaction;
         const char* items;
+        bool emptied; // the array is sized for the 0 items, else it is untouched
     } cases[] = {
-        {nullptr, nullptr, "1 A IN STR 1"},
-        {"Yes", nullptr, "1 A IN STR 1"},
-        {"YES", "YES", "1 A IN STR 1"},
-        {"YES", nullptr, "0 A IN STR 1"},
-        {"YES", nullptr, "   "},
-        {"YES", nullptr, ""},
-        {"YES", nullptr, "-2 A IN STR 1"},
-        {"YES", nullptr, "99999999999 A IN STR 1"}, // the host refuses to size for it
+        {nullptr, nullptr, "1 A IN STR 1", false},
+        {"Yes", nullptr, "1 A IN STR 1", false},
+        {"YES", "YES", "1 A IN STR 1", false},
+        {"YES", nullptr, "0 A IN STR 1", true},
+        {"YES", nullptr, "   ", false},
+        {"YES", nullptr, "", false},
+        {"YES", nullptr, "-2 A IN STR 1", false},
+        {"YES", nullptr, "99999999999 A IN STR 1", false}, // the host refuses to size for it
     };
     for (const auto& c : cases) {
+        // The array holds one name of an earlier enumeration.
+        ASSERT_TRUE(HostResizeStringArray(m_array, 0, 1));
+        ASSERT_TRUE(HostSetArrayString(m_array, CKString("EARLIER").ToHandle(), 0));
         CKWiringObject component(m_outline, Find("cics1"));
         component.RemoveNamedProperty("DATASOURCE");
         component.RemoveNamedProperty("TRANSACTION");
@@ -114,7 +117,14 @@ TEST_F(DataItems, NothingIsStoredWhenThereIsNothingToOffer) {
         EXPECT_EQ(0, EnumerateDataItems(cics, m_array, m_table)) << c.items;
         EXPECT_EQ(0, m_table.GetCount()) << c.items;
         HOSTSTR h = 0;
-        EXPECT_FALSE(HostGetArrayString(m_array, &h, 0)) << c.items;
+        if (c.emptied) {
+            EXPECT_FALSE(HostGetArrayString(m_array, &h, 0)) << c.items;
+        } else {
+            EXPECT_TRUE(HostGetArrayString(m_array, &h, 0)) << c.items;
+            EXPECT_STREQ("EARLIER", CKString(h)) << c.items;
+        }
+        h = 0;
+        EXPECT_FALSE(HostGetArrayString(m_array, &h, 1)) << c.items << ": nothing added";
     }
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "CListBox.h"
+#include "CommandEnumeration.h"
 #include "KString.h"
 #include "KWiringObject.h"
 #include "KitFixture.h"
@@ -90,6 +92,20 @@ TEST_F(EnumerationEntries, CommandSetsOfEveryKindOfService) {
     EXPECT_TRUE(IsWindow(m_list)) << "the list box stays the host's";
 }
 
+TEST_F(EnumerationEntries, AListBoxHeldByAnotherWindowObjectEndsHoldingTheCommands) {
+    CKWiringObject component = Component("cics1");
+    component.SetNamedProperty("TRANSACTION", "YES");
+    component.SetNamedProperty("ASYNC", "YES");
+    CListBox holder; // a window object of the module's that wraps the caller's list box
+    ASSERT_TRUE(holder.Attach(m_list));
+    SendMessageA(m_list, LB_ADDSTRING, 0, LPARAM("left over"));
+    EXPECT_EQ(5, EnumerateCommands(component.GetWindow(), m_list));
+    EXPECT_EQ((std::vector<std::string>{"Commit", "Abort", "Start", "Get Reply", "Get Reply Wait"}),
+              ListBoxStrings());
+    EXPECT_EQ(&holder, CWnd::FromHandlePermanent(m_list)) << "the holder keeps its box";
+    EXPECT_EQ(m_list, holder.Detach());
+}
+
 TEST_F(EnumerationEntries, ItemNamesAtIndexesZeroToNMinusOneAndNoStringLeaks) {
     CKWiringObject component = Component("cics2");
     component.SetNamedProperty("DATASOURCE", "YES");
@@ -100,8 +116,7 @@ TEST_F(EnumerationEntries, ItemNamesAtIndexesZeroToNMinusOneAndNoStringLeaks) {
     for (int i = 0; i < 2; ++i) {
         HOSTSTR h = 0;
         ASSERT_TRUE(HostGetArrayString(array, &h, i));
-        EXPECT_STREQ(expected[i], CKString(h));
-        HostFreeString(h);
+        EXPECT_STREQ(expected[i], CKString(h)); // the array's string: not freed
     }
     HOSTSTR h = 0;
     EXPECT_FALSE(HostGetArrayString(array, &h, 2));

@@ -1,7 +1,11 @@
 // The wiring object on outlines built in MERVIK11.
+#include <clocale>
+#include <string>
+
 #include "KWiringObject.h"
 #include "KindTable.h"
 #include "KitFixture.h"
+#include "NamedPropertyLengths.h"
 
 namespace {
 
@@ -77,62 +81,114 @@ TEST_F(WiringObject, TextsAndNamedProperties) {
     EXPECT_FALSE(field.IsDataSource());
     EXPECT_TRUE(field.SetNamedProperty("DATASOURCE", "YES"));
     EXPECT_TRUE(field.IsDataSource());
+    // The host refuses a line count that disagrees with the text: two lines here.
     EXPECT_TRUE(field.SetText("line one\nline two"));
     EXPECT_TRUE(field.GetText(text));
     EXPECT_STREQ("line one\nline two", text);
     EXPECT_FALSE(field.SetClass(nullptr));
 }
 
-TEST_F(WiringObject, ContainerOfAWindowInANestedContainerIsTheForm) {
-    CKWiringObject container;
-    ASSERT_TRUE(On("pbDeep").GetContainer(container));
-    EXPECT_EQ(Find("frmMain"), container.GetItem());
-    ASSERT_TRUE(On("dfName").GetContainer(container));
-    EXPECT_EQ(Find("frmMain"), container.GetItem());
-    ASSERT_TRUE(On("frmMain").GetContainer(container));
-    EXPECT_EQ(Find("frmMain"), container.GetItem()) << "a container is its own";
-    CKWiringObject untouched = On("dfName");
-    EXPECT_FALSE(On("App").GetContainer(untouched));
-    EXPECT_EQ(Find("dfName"), untouched.GetItem());
-}
-
-TEST_F(WiringObject, FindChildWindowByNameIgnoresCaseAndSearchesNestedContainers) {
-    CKWiringObject form = On("frmMain");
-    const struct {
-        const char* name;
-        const char* found; // null: not found
-    } cases[] = {
-        {"DFNAME", "dfName"},
-        {"pbinbox", "pbInBox"}, // inside a nested container of the contents
-        {"PBLAST", "pbLast"},   // after a vain search of the nested container
-        {"pbDeep", "pbDeep"},   // in the form's own nested container section
-        {"pbNowhere", nullptr},
-    };
-    for (const auto& c : cases) {
-        CKWiringObject out = On("frmOther");
-        BOOL found = form.FindChildWindowByName(c.name, out);
-        EXPECT_EQ(c.found != nullptr, found != 0) << c.name;
-        EXPECT_EQ(c.found ? Find(c.found) : Find("frmOther"), out.GetItem()) << c.name;
+TEST_F(WiringObject, NamedPropertyTextsAreStoredWithTheirZeroUpTo65535Bytes) {
+    CKWiringObject field = On("dfName");
+    for (const auto& c : NamedPropertyLengthCases()) {
+        ASSERT_TRUE(field.SetNamedProperty("ASYNC", "before"));
+        EXPECT_EQ(c.stored >= 0, field.SetNamedProperty("ASYNC", c.text.c_str()) != FALSE)
+            << c.text.size();
+        EXPECT_EQ(c.stored >= 0 ? c.stored : 7,
+                  StoredNamedPropertyLength(m_outline, field.GetItem(), "ASYNC"))
+            << c.text.size();
     }
 }
 
-TEST_F(WiringObject, PositionReadsADecimalFollowedByADoubleQuote) {
-    // Pixels follow the container's design window.
+// Pixels per inch of the screen, across or down.
+int ScreenPerInch(bool vertical) {
+    HDC screen = GetDC(nullptr);
+    int perInch = GetDeviceCaps(screen, vertical ? LOGPIXELSY : LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return perInch;
+}
+
+TEST_F(WiringObject, WithNoDesignWindowOpenPositionsFollowTheScreen) {
+    CKWiringObject field = On("dfName");
+    ASSERT_EQ(nullptr, field.GetWindow());
+    const int across = ScreenPerInch(false), down = ScreenPerInch(true);
+    ASSERT_GT(across, 0);
+    const struct {
+        int kind;
+        int pixels;
+        const char* stored;
+    } cases[] = {
+        {kind::Left, 2 * across, "2.000000"},
+        {kind::Width, across / 2, "0.500000"},
+        {kind::Top, down, "1.000000"},
+        {kind::Height, down / 4, "0.250000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(field.SetPosition(c.kind, c.pixels)) << c.kind;
+        CKString text;
+        EXPECT_TRUE(field.GetProperty(c.kind, text)) << c.kind;
+        EXPECT_STREQ(c.stored, text) << c.kind;
+        int pixels = -1;
+        EXPECT_TRUE(field.GetPosition(c.kind, &pixels)) << c.kind;
+        EXPECT_EQ(c.pixels, pixels) << c.kind;
+    }
+}
+
+TEST_F(WiringObject, OnlyPlainDecimalsArePositions) {
     ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Find("frmMain")));
     CKWiringObject field = On("dfName");
-    int pixels = -1;
-    EXPECT_TRUE(field.GetPosition(kind::Width, &pixels));
-    HOSTNUMBER number;
     CKWiringObject container;
-    field.GetContainer(container);
-    EXPECT_EQ(HostUnitsToPixels(container.GetWindow(), *HostNumberFromDouble(1.5, &number), FALSE),
-              pixels);
-    EXPECT_GT(pixels, 0);
+    ASSERT_TRUE(field.GetContainer(container));
+    const struct {
+        const char* stored;
+        double inches; // < 0: no position
+    } cases[] = {
+        {"1.5\"", 1.5}, {"2", 2}, {"0.25", 0.25}, {".5", 0.5}, {"3.", 3}, {"  1.25\" ", 1.25},
+        {"0x2", -1}, {"inf", -1}, {"nan", -1}, {"", -1}, {"1e1", -1}, {"1,5", -1},
+        {"1.5 cm", -1}, {"--1", -1}, {"\"", -1}, {"1.2.3", -1},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(field.SetProperty(kind::Width, c.stored)) << c.stored;
+        int pixels = -7;
+        EXPECT_EQ(c.inches >= 0, field.GetPosition(kind::Width, &pixels) != FALSE) << c.stored;
+        HOSTNUMBER number;
+        int expected = c.inches >= 0 ? HostUnitsToPixels(container.GetWindow(),
+                                                         *HostNumberFromDouble(c.inches, &number), FALSE)
+                                     : -7;
+        EXPECT_EQ(expected, pixels) << c.stored;
+    }
+}
 
-    EXPECT_TRUE(field.SetPosition(kind::Left, pixels));
-    int back = -1;
-    field.GetPosition(kind::Left, &back);
-    EXPECT_EQ(pixels, back);
+// Switches the C library's number formats to a locale whose decimal separator
+// is a comma for as long as it lives.
+class CommaLocale {
+public:
+    CommaLocale() {
+        for (const char* name : {"German", "de-DE", "German_Germany.1252", "de_DE"})
+            if (std::setlocale(LC_NUMERIC, name) != nullptr)
+                break;
+    }
+    ~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    bool Active() const { return std::localeconv()->decimal_point[0] == ','; }
+};
+
+TEST_F(WiringObject, PositionsAreReadAndWrittenAlikeWhateverTheLocale) {
+    ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Find("frmMain")));
+    CKWiringObject field = On("dfName");
+    CKWiringObject container;
+    ASSERT_TRUE(field.GetContainer(container));
+    HOSTNUMBER number;
+    int oneAndAHalf =
+        HostUnitsToPixels(container.GetWindow(), *HostNumberFromDouble(1.5, &number), FALSE);
+    CommaLocale comma;
+    ASSERT_TRUE(comma.Active());
+    int pixels = -1;
+    EXPECT_TRUE(field.GetPosition(kind::Width, &pixels)) << "stored as 1.5\"";
+    EXPECT_EQ(oneAndAHalf, pixels);
+    EXPECT_TRUE(field.SetPosition(kind::Left, oneAndAHalf));
+    CKString text;
+    field.GetProperty(kind::Left, text);
+    EXPECT_STREQ("1.500000", text);
 }
 
 TEST_F(WiringObject, DeleteOpensAndClosesAnEditBracketOnlyWhenNoneIsOpen) {

@@ -14,13 +14,31 @@ protected:
 };
 
 TEST_F(KitEditing, AProtectedParentRefusesNewChildrenAndTheOutlineStaysAsItWas) {
-    CKItem locked(m_outline, Find("frmLocked"));
+    CKItem lockedForm(m_outline, Find("frmLocked"));
+    CKItem sharedForm(m_outline, Find("frmShared"));
+    CKItem lockedSection; // the form itself is open, its contents are not
+    ASSERT_TRUE(sharedForm.FindSubItem(kind::Contents, lockedSection, TRUE));
+    ASSERT_FALSE(sharedForm.IsProtected());
+    const struct {
+        const char* what;
+        CKItem& form;
+        int section;
+        CKItem& locked; // the protected item, the form or its section
+    } parents[] = {
+        {"protected form", lockedForm, 0, lockedForm},
+        {"protected section", sharedForm, kind::Contents, lockedSection},
+    };
     std::string before = Saved();
-    CKItem out;
-    EXPECT_TRUE(locked.IsProtected());
-    EXPECT_FALSE(locked.AddChild(0, 4, out));
-    EXPECT_FALSE(locked.CreateChild(kind::DataField, "dfNew", nullptr, 0));
-    EXPECT_EQ(before, Saved());
+    for (const auto& p : parents) {
+        SCOPED_TRACE(p.what);
+        CKItem out;
+        EXPECT_TRUE(p.locked.IsProtected());
+        EXPECT_FALSE(p.form.AddChild(p.section, kind::DataField, out));
+        EXPECT_FALSE(p.form.CreateChild(kind::DataField, "dfNew", nullptr, p.section));
+        EXPECT_FALSE(p.locked.AddComment("a note"));
+        EXPECT_FALSE(p.locked.SetDescription("a note")) << "no description property: a comment line";
+        EXPECT_EQ(before, Saved());
+    }
     EXPECT_FALSE(CKItem().IsProtected()) << "an invalid object is not protected";
 }
 

@@ -1,9 +1,12 @@
 // Listings of children and siblings as kit objects, texts and list controls.
+#include "AfxAllocation.h"
 #include "CComboBox.h"
+#include "CException.h"
 #include "CListBox.h"
 #include "CStringList.h"
 #include "KItem.h"
 #include "KObjectList.h"
+#include "KListControls.h"
 #include "KitFixture.h"
 #include "KitOutline.h"
 
@@ -37,6 +40,33 @@ TEST_F(KitListing, ChildrenByKindFilterAndSection) {
     EXPECT_EQ(-1, form.GetChildren(none, 999, 0));
     EXPECT_EQ(-1, CKItem().GetChildren(none, 0, 0));
     EXPECT_EQ(0, none.GetCount());
+}
+
+TEST_F(KitListing, NoAllocationThatFailsDuringAListingLeavesAnObjectBehind) {
+    CKItem action(m_outline, Find("DVM_Create"));
+    int failures = 0;
+    for (long n = 0;; ++n) {
+        long before = AfxLiveAllocations();
+        bool failed = false;
+        {
+            CKObjectList list; // holds what the listing appended before the failure
+            AfxFailAllocationAfter(n);
+            try {
+                EXPECT_EQ(2, action.GetChildren(list, 0, 0));
+            } catch (CException* e) {
+                failed = e->IsKindOf(RUNTIME_CLASS(CMemoryException));
+                e->Delete();
+            }
+            AfxFailAllocationAfter(-1);
+        }
+        EXPECT_EQ(before, AfxLiveAllocations()) << "allocation " << n << " failed";
+        if (!failed)
+            break;
+        ++failures;
+    }
+    // Each of them failed once: the factory, an object per statement and the
+    // list's block of nodes.
+    EXPECT_GE(failures, 4);
 }
 
 TEST_F(KitListing, NextSiblingsAndNames) {
@@ -103,6 +133,31 @@ TEST_F(KitListControls, FillingHonoursResetAndAnInvalidObjectEmptiesWithReset) {
     EXPECT_EQ(0, SendMessageA(m_list, LB_GETCOUNT, 0, 0));
     list.Detach();
     combo.Detach();
+}
+
+TEST_F(KitListControls, ANullControlFillsNothingAndElementsThatAreNoItemsAreSkipped) {
+    CKItem action(m_outline, Find("DVM_Create"));
+    CStringList names(10);
+    names.AddTail("nCount");
+    EXPECT_EQ(0, FillListBoxWithNames(nullptr, names, TRUE));
+    EXPECT_EQ(0, FillComboBoxWithNames(nullptr, names, TRUE));
+    EXPECT_EQ(2, action.FillListBox(nullptr, 0, 0, TRUE, TRUE)) << "the listing still counts";
+    EXPECT_EQ(2, action.FillComboBox(nullptr, 0, 0, TRUE));
+
+    CKObjectList mixed;
+    mixed.AddTail(static_cast<CObject*>(nullptr));
+    mixed.AddTail(new CKItem(m_outline, Find("dfCustNo")));
+    mixed.AddTail(new CKObjectList); // an object, but no item
+    mixed.AddTail(new CKItem(m_outline, Find("pbInvoke")));
+    CListBox list;
+    list.Attach(m_list);
+    EXPECT_EQ(2, FillListBoxWithObjects(&list, mixed, TRUE, TRUE));
+    EXPECT_EQ(0, FillComboBoxWithObjects(nullptr, mixed, TRUE));
+    list.Detach();
+    EXPECT_EQ(2, SendMessageA(m_list, LB_GETCOUNT, 0, 0));
+    char text[64] = {};
+    SendMessageA(m_list, LB_GETTEXT, 1, LPARAM(text));
+    EXPECT_STREQ("pbInvoke", text);
 }
 
 TEST_F(KitListControls, RedrawIsOffWhileTheStringsGoIn) {

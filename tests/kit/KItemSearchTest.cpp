@@ -5,7 +5,9 @@
 #include "KItem.h"
 #include "KItemFilter.h"
 #include "KLineFilter.h"
+#include "KNameFilter.h"
 #include "KTreeIterator.h"
+#include "KXDKException.h"
 #include "KitFixture.h"
 #include "KitOutline.h"
 
@@ -88,6 +90,84 @@ TEST_F(KitSearch, MoveToRetargetsTheObject) {
     EXPECT_STREQ("DVM_Click", item.GetText());
 }
 
+TEST_F(KitSearch, AFailedSearchLeavesTheOutObjectAndTheMovedObjectAsTheyWere) {
+    CKItem form(m_outline, Find("frmOrders"));
+    CKItem out(m_outline, Find("pbInvoke"));
+    EXPECT_FALSE(form.FindItem("nowhere", out, TRUE, TRUE, FALSE));
+    EXPECT_TRUE(out.IsValid());
+    EXPECT_EQ(Find("pbInvoke"), out.m_hItem);
+    EXPECT_EQ(kind::PushButton, out.m_nKind);
+
+    CKItem moved(form);
+    EXPECT_FALSE(moved.MoveTo("nowhere", FALSE, TRUE, TRUE));
+    EXPECT_TRUE(moved.IsValid());
+    EXPECT_EQ(form.m_hItem, moved.m_hItem);
+    EXPECT_EQ(form.m_hOutline, moved.m_hOutline);
+    EXPECT_EQ(kind::FormWindow, moved.m_nKind);
+}
+
+// Deletes the action that holds the statement it visits: the walk loses the
+// parent it would climb back through.
+class DeletingFilter : public CKItemFilter {
+public:
+    void Visit(CKItem& item) override {
+        seen.push_back(std::string(item.GetText()));
+        CKItem parent;
+        if (seen.back() == "nCount = nCount + 1" && item.GetParent(parent))
+            parent.Delete();
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(KitSearch, AWalkWhoseParentIsDeletedUnderItEnds) {
+    CKItem form(m_outline, Find("frmOrders"));
+    DeletingFilter filter;
+    CKTreeIterator walk(&filter, form);
+    EXPECT_FALSE(walk.Run());
+    EXPECT_TRUE(walk.IsDone());
+    EXPECT_EQ("nCount = nCount + 1", filter.seen.back()) << "nothing after the lost parent";
+}
+
+TEST_F(KitSearch, SetPatternFollowsTheConstructorsRule) {
+    CKItem form(m_outline, Find("frmOrders"));
+    const struct {
+        const char* pattern;
+        BOOL matchCase, partial;
+    } cases[] = {
+        {"showcount", FALSE, TRUE}, {"ShowCount", TRUE, TRUE}, {"showcount", TRUE, TRUE},
+        {"dfcustno", FALSE, FALSE}, {"dfcustno", TRUE, FALSE},
+    };
+    for (const auto& c : cases) {
+        CKNameFilter constructed(c.pattern, c.matchCase, c.partial);
+        CKNameFilter set("", c.matchCase, c.partial);
+        CString pattern(c.pattern);
+        set.SetPattern(pattern);
+        CKItem byConstructor, bySetPattern;
+        EXPECT_EQ(form.FindItem(byConstructor, constructed), form.FindItem(bySetPattern, set))
+            << c.pattern;
+        EXPECT_EQ(byConstructor.m_hItem, bySetPattern.m_hItem) << c.pattern;
+    }
+    CKNameFilter lower("", FALSE, TRUE);
+    CString pattern("showcount");
+    lower.SetPattern(pattern);
+    CKItem found;
+    ASSERT_TRUE(form.FindItem(found, lower));
+    EXPECT_STREQ("ShowCount('nCount', 0, 0)", found.GetText());
+}
+
+TEST_F(KitSearch, AnEmptyPatternReplacesNothing) {
+    CKItem form(m_outline, Find("frmOrders"));
+    std::string before = Saved();
+    const struct {
+        BOOL matchCase, partial;
+    } modes[] = {{TRUE, TRUE}, {FALSE, TRUE}, {TRUE, FALSE}, {FALSE, FALSE}};
+    for (const auto& m : modes) {
+        EXPECT_EQ(0, form.ReplaceText("", "X", m.matchCase, m.partial))
+            << m.matchCase << m.partial;
+        EXPECT_EQ(before, Saved()) << m.matchCase << m.partial;
+    }
+}
+
 TEST_F(KitSearch, ReplaceTextPartialSplicesTheFirstOccurrenceIntoTheOriginalText) {
     CKItem form(m_outline, Find("frmOrders"));
     // Case-insensitive: found in an upper-cased copy, spliced into the item's own text.
@@ -117,7 +197,8 @@ TEST_F(KitSearch, FindItemIntoARefusingOutObjectRaisesKitError1000) {
     try {
         form.FindItem("dfCustNo", out, TRUE, FALSE, FALSE);
     } catch (CException* e) {
-        error = 1000;
+        CKXDKException* kit = dynamic_cast<CKXDKException*>(e);
+        error = kit != nullptr ? kit->m_nError : -1;
         e->Delete();
     }
     EXPECT_EQ(1000, error);

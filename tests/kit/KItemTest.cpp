@@ -1,8 +1,12 @@
 // The item base: construction, attachment, reading, properties and navigation.
+#include <functional>
+#include <string>
+
 #include "KItem.h"
 #include "KXDKException.h"
 #include "KitFixture.h"
 #include "KitOutline.h"
+#include "NamedPropertyLengths.h"
 
 namespace {
 
@@ -109,6 +113,18 @@ TEST_F(KitItem, DescriptionFromThePropertyOrTheFirstCommentLine) {
     EXPECT_STREQ("", CKItem(m_outline, Find("pbInvoke")).GetDescription());
 }
 
+TEST_F(KitItem, NamedPropertyTextsAreStoredWithTheirZeroUpTo65535Bytes) {
+    CKItem field(m_outline, Find("dfCustNo"));
+    for (const auto& c : NamedPropertyLengthCases()) {
+        ASSERT_TRUE(field.SetNamedProperty("FLAG", "before", 0));
+        EXPECT_EQ(c.stored >= 0, field.SetNamedProperty("FLAG", c.text.c_str(), 0) != FALSE)
+            << c.text.size();
+        EXPECT_EQ(c.stored >= 0 ? c.stored : 7,
+                  StoredNamedPropertyLength(m_outline, field.m_hItem, "FLAG"))
+            << c.text.size();
+    }
+}
+
 TEST_F(KitItem, NamedPropertiesStoreTextsWithTheirZero) {
     CKItem field(m_outline, Find("dfCustNo"));
     CString value("unchanged");
@@ -155,11 +171,88 @@ TEST_F(KitItem, NavigationAttachesTheOutObjectOrLeavesItAsDocumented) {
 
 TEST_F(KitItem, SetTextPreparesTheTextUnlessVerbatim) {
     CKItem field(m_outline, Find("dfCustNo"));
-    EXPECT_TRUE(field.SetText("dfCustomer", TRUE));
-    EXPECT_STREQ("dfCustomer", field.GetText());
-    CString name("dfOrder");
+    EXPECT_TRUE(field.SetText("  dfCustomer\tx", TRUE));
+    EXPECT_STREQ("  dfCustomer\tx", field.GetText()) << "verbatim: stored as given";
+    CString name("  dfOrder  \nsecond line");
     EXPECT_TRUE(field.SetText(name, FALSE));
-    EXPECT_STREQ(name, field.GetText()) << "the caller's string holds the prepared text";
+    EXPECT_STREQ("dfOrder", field.GetText()) << "prepared: one line, no blanks around it";
+    EXPECT_STREQ("dfOrder", name) << "the caller's string holds the prepared text";
+}
+
+TEST_F(KitItem, ATextTheHostRefusesToPrepareIsNotWritten) {
+    CKItem field(m_outline, Find("dfCustNo"));
+    // One byte more than the library holds in one string (64 MiB with the zero).
+    std::string huge(64u << 20, 'x');
+    CString text(huge.c_str());
+    int notified = MervikNotificationCount(m_outline, field.m_hItem, 0);
+    EXPECT_FALSE(field.SetText(text, FALSE));
+    EXPECT_FALSE(field.SetText(huge.c_str(), FALSE));
+    EXPECT_STREQ("dfCustNo", field.GetText());
+    EXPECT_EQ(int(huge.size()), text.GetLength()) << "the caller's text stays";
+    EXPECT_EQ(notified, MervikNotificationCount(m_outline, field.m_hItem, 0));
+}
+
+TEST_F(KitItem, WritesNotifyTheHostOfTheKindTheyChanged) {
+    CKItem application(m_outline, Find("Sample"));
+    CKItem form(m_outline, Find("frmOrders"));
+    CKItem field(m_outline, Find("dfCustNo"));
+    CKItem title;
+    ASSERT_TRUE(form.FindSubItem(kind::Title, title, TRUE));
+    const struct {
+        const char* what;
+        std::function<BOOL()> write;
+        BOOL result;
+        HITEM item; // where the notification goes
+        int kind;
+        int count;
+    } cases[] = {
+        {"text", [&] { return field.WriteText("dfCustomer"); }, TRUE, field.m_hItem, 0, 1},
+        {"prepared text", [&] { return field.SetText(" dfClient ", FALSE); }, TRUE, field.m_hItem, 0, 1},
+        {"property on the item's line",
+         [&] { return application.SetProperty(kind::Description, "Orders", TRUE); }, TRUE,
+         application.m_hItem, kind::Description, 1},
+        {"property held by a sub-item",
+         [&] { return form.SetProperty(kind::Title, "Open orders", TRUE); }, TRUE, form.m_hItem,
+         kind::Title, 1},
+        {"the sub-item's text", [&] { return form.SetProperty(kind::Title, "All orders", TRUE); },
+         TRUE, title.m_hItem, 0, 1},
+        {"absent property", [&] { return form.SetProperty(kind::Description, "x", TRUE); }, FALSE,
+         form.m_hItem, kind::Description, 1},
+        {"without notify", [&] { return application.SetProperty(kind::Description, "x", FALSE); },
+         TRUE, application.m_hItem, kind::Description, 0},
+    };
+    for (const auto& c : cases) {
+        int before = MervikNotificationCount(m_outline, c.item, c.kind);
+        EXPECT_EQ(c.result, c.write() != FALSE) << c.what;
+        EXPECT_EQ(before + c.count, MervikNotificationCount(m_outline, c.item, c.kind)) << c.what;
+    }
+}
+
+TEST_F(KitItem, SetPropertyOnAnInvalidObjectWritesNothing) {
+    // Refused by its class, this object is invalid yet still names the action
+    // whose first comment line holds a property of the comment kind.
+    CMessageActionOnly refused(m_outline, Find("DVM_Create"));
+    ASSERT_FALSE(refused.Attach(m_outline, Find("dfCustNo")));
+    CKItem noItem(m_outline, 0);
+    CKItem deleted(m_outline, Find("DVM_Click"));
+    ASSERT_TRUE(deleted.Delete());
+    const struct {
+        const char* what;
+        CKItem& item;
+    } cases[] = {
+        {"a refused attach", refused},
+        {"no item", noItem},
+        {"deleted", deleted},
+    };
+    std::string before = Saved();
+    for (const auto& c : cases) {
+        int notified = MervikNotificationCount(m_outline, 0, kind::Comment);
+        int written = MervikNotificationCount(m_outline, 0, 0);
+        EXPECT_FALSE(c.item.SetProperty(kind::Comment, "rewritten", TRUE)) << c.what;
+        EXPECT_EQ(notified, MervikNotificationCount(m_outline, 0, kind::Comment)) << c.what;
+        EXPECT_EQ(written, MervikNotificationCount(m_outline, 0, 0)) << c.what;
+    }
+    EXPECT_EQ(before, Saved());
 }
 
 } // namespace

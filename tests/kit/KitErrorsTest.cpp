@@ -55,20 +55,23 @@ TEST(KitObjectList, DeletesWhatItHoldsSkipsNullsAndHandsBackWhatIsRemoved) {
     EXPECT_EQ(0, g_live);
 
     Counted* kept = nullptr;
+    CObject* first = nullptr;
+    CObject* second = nullptr;
     {
         CKObjectList list;
         list.AddTail(new Counted);
         kept = static_cast<Counted*>(list.RemoveHead());
-        list.AddTail(new Counted);
-        list.AddTail(new Counted);
-        CObject* a = list.RemoveHead();
-        CObject* b = list.RemoveHead();
-        delete a;
-        delete b;
-        list.RemoveAll();
+        first = new Counted;
+        second = new Counted;
+        list.AddTail(first);
+        list.AddTail(second);
+        list.RemoveAll(); // while it still holds both
+        EXPECT_EQ(0, list.GetCount());
     }
-    EXPECT_EQ(1, g_live) << "removed elements belong to the caller";
+    EXPECT_EQ(3, g_live) << "removed elements belong to the caller";
     delete kept;
+    delete first;
+    delete second;
     EXPECT_EQ(0, g_live);
 }
 

@@ -17,4 +17,7 @@ const char kSampleOutline[] =
     "        Call ShowCount('nCount', 0, 0)\n"
     "      On DVM_Click\n"
     "  FormWindow frmLocked\n"
-    "    #protected\n";
+    "    #protected\n"
+    "  FormWindow frmShared\n"
+    "    Contents\n"
+    "      #protected\n";

@@ -200,12 +200,6 @@ TEST_F(DllOutline, BadHandlesAreAnsweredWithNothing) {
         {"null name", [&] { return HOST(HostSetItemClass)(o, field, nullptr); }},
         {"null type", [] { return BOOL(HOST(HostGetChildKind)(kind::Variables, nullptr) != 0); }},
         {"no window", [] { return BOOL(HOST(HostGetWindowItem)(nullptr) != 0); }},
-        {"units of no window",
-         [] {
-             HOSTNUMBER n;
-             HOST(HostNumberFromDouble)(1.0, &n);
-             return BOOL(HOST(HostUnitsToPixels)(nullptr, n, FALSE) != 0);
-         }},
         {"execute nothing",
          [] {
              DWORD r = 0;
@@ -238,6 +232,94 @@ TEST_F(DllOutline, ArrayOfItemNamesAsTheModuleFillsIt) {
         ASSERT_TRUE(HOST(HostGetArrayString)(array, &h, i));
         EXPECT_EQ(names[i], TextOf(h));
     }
+    EXPECT_TRUE(HOST(HostDestroyStringArray)(array));
+}
+
+TEST_F(DllOutline, WithoutAReferenceWindowUnitsFollowTheScreen) {
+    HDC screen = GetDC(nullptr);
+    const int across = GetDeviceCaps(screen, LOGPIXELSX), down = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_GT(across, 0);
+    const struct {
+        const char* what;
+        HWND reference;
+    } references[] = {{"no window", nullptr}, {"not a window", reinterpret_cast<HWND>(0x7ff0)}};
+    for (const auto& r : references) {
+        SCOPED_TRACE(r.what);
+        HOSTNUMBER two;
+        HOST(HostNumberFromDouble)(2.0, &two);
+        EXPECT_EQ(2 * across, HOST(HostUnitsToPixels)(r.reference, two, FALSE));
+        EXPECT_EQ(2 * down, HOST(HostUnitsToPixels)(r.reference, two, TRUE));
+        HOSTNUMBER units = {};
+        double inches = 0;
+        ASSERT_TRUE(HOST(HostNumberToDouble)(
+            HOST(HostPixelsToUnits)(&units, r.reference, across / 2, FALSE), &inches));
+        EXPECT_DOUBLE_EQ(0.5, inches);
+    }
+}
+
+// Who owns the string a getter puts into a slot holding 0, as HostOutline.h
+// says it per getter: a caller-owned string is counted and freed by the caller;
+// a kept one (the library's, an outline's or an array's) is not counted and
+// cannot be freed.
+TEST_F(DllOutline, EachGetterWritesAStringOfTheOwnerItsDeclarationNames) {
+    ASSERT_TRUE(HOST(HostSetItemProperty)(o, field, kind::Width, "1.25", 1));
+    ASSERT_TRUE(HOST(HostSetNamedProperty)(o, field, "DATASOURCE", "YES", 4));
+    HOSTSTRARRAY array = HOST(HostCreateStringArray)(5);
+    HOSTSTR named = 0;
+    ASSERT_TRUE(HOST(HostSetStringSize)(&named, 4));
+    std::strcpy(HOST(HostLockString)(named, nullptr), "abc");
+    ASSERT_TRUE(HOST(HostSetArrayString)(array, named, 0));
+    HOSTSTR source = 0;
+    ASSERT_TRUE(HOST(HostSetStringSize)(&source, 8));
+    std::strcpy(HOST(HostLockString)(source, nullptr), "a label");
+    DWORD before = MervikLiveStringCount();
+
+    enum Owner { Caller, Kept };
+    struct Getter {
+        const char* what;
+        Owner owner;
+        std::function<BOOL(HOSTSTR*)> call;
+    } getters[] = {
+        {"HostSetStringSize", Caller, [](HOSTSTR* h) { return HOST(HostSetStringSize)(h, 1); }},
+        {"HostGetKindName", Kept,
+         [](HOSTSTR* h) { return HOST(HostGetKindName)(kind::DataField, h); }},
+        {"HostGetItemText text", Kept,
+         [&](HOSTSTR* h) { return HOST(HostGetItemText)(o, field, 1, h); }},
+        {"HostGetItemText name", Kept,
+         [&](HOSTSTR* h) { return HOST(HostGetItemText)(o, field, 0, h); }},
+        {"HostGetItemProperty flag 1", Kept,
+         [&](HOSTSTR* h) { return HOST(HostGetItemProperty)(o, field, kind::Width, 1, h); }},
+        {"HostGetItemProperty flag 0", Caller,
+         [&](HOSTSTR* h) { return HOST(HostGetItemProperty)(o, field, kind::Width, 0, h); }},
+        {"HostGetNamedProperty", Caller,
+         [&](HOSTSTR* h) { return HOST(HostGetNamedProperty)(o, field, "DATASOURCE", h); }},
+        {"HostPrepareItemText", Caller,
+         [](HOSTSTR* h) { return BOOL((*h = HOST(HostPrepareItemText)(" dfName ")) != 0); }},
+        {"HostParseStatement", Kept,
+         [&](HOSTSTR* h) {
+             return BOOL((*h = HOST(HostParseStatement)("Set x = 1", o, field, nullptr)) != 0);
+         }},
+        {"HostConvertText", Kept,
+         [&](HOSTSTR* h) { return BOOL((*h = HOST(HostConvertText)(source)) != 0); }},
+        {"HostGetStringById", Kept,
+         [](HOSTSTR* h) { return BOOL((*h = HOST(HostGetStringById)(1001)) != 0); }},
+        {"HostGetArrayString", Kept,
+         [&](HOSTSTR* h) { return HOST(HostGetArrayString)(array, h, 0); }},
+    };
+    for (const Getter& g : getters) {
+        SCOPED_TRACE(g.what);
+        HOSTSTR h = 0;
+        ASSERT_TRUE(g.call(&h));
+        ASSERT_NE(0u, h);
+        EXPECT_EQ(before + (g.owner == Caller ? 1 : 0), MervikLiveStringCount());
+        EXPECT_EQ(g.owner == Caller, HOST(HostFreeString)(h) != FALSE);
+        EXPECT_EQ(before, MervikLiveStringCount());
+    }
+    HOSTSTR kept = 0;
+    ASSERT_TRUE(HOST(HostGetArrayString)(array, &kept, 0));
+    EXPECT_EQ("abc", TextOf(kept)) << "a refused free leaves the array's string alone";
+    EXPECT_TRUE(HOST(HostFreeString)(source));
     EXPECT_TRUE(HOST(HostDestroyStringArray)(array));
 }
 

@@ -94,6 +94,13 @@ TEST_F(OutlineCore, NumberedPropertyHeldOnTheItemOrAsSubItem) {
     ASSERT_TRUE(lib.SetItemProperty(o, form, kind::Title, "Customers", 1));
     EXPECT_EQ("Customers", Text(title));
     EXPECT_EQ(nullptr, lib.outlines.FindItem(o, form)->FindNumbered(kind::Title));
+
+    // A text comes with its number of lines; a count that disagrees writes nothing.
+    EXPECT_FALSE(lib.SetItemProperty(o, form, kind::Title, "Open\norders", 1));
+    EXPECT_FALSE(lib.SetItemText(o, title, "Open\norders", 3));
+    EXPECT_EQ("Customers", Text(title));
+    EXPECT_TRUE(lib.SetItemText(o, title, "Open\norders", 2));
+    EXPECT_EQ("Open\norders", Text(title));
 }
 
 TEST_F(OutlineCore, NamedPropertiesAreByteBlocksOfTheirStoredLength) {
@@ -273,10 +280,15 @@ TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     EXPECT_EQ(updates + 1, lib.classUpdates);
     EXPECT_EQ(refreshes + 1, lib.libraryRefreshes);
 
-    unsigned notifications = lib.outlines.FindOutline(o)->notifications;
+    int notifications = lib.Notifications(o, field, kind::Title);
     EXPECT_TRUE(lib.NotifyItemChanged(o, field, kind::Title));
     EXPECT_FALSE(lib.NotifyItemChanged(o, 0, kind::Title));
-    EXPECT_EQ(notifications + 1, lib.outlines.FindOutline(o)->notifications);
+    EXPECT_EQ(notifications + 1, lib.Notifications(o, field, kind::Title));
+    EXPECT_EQ(notifications + 1, lib.Notifications(o, 0, kind::Title)) << "any item";
+    EXPECT_EQ(0, lib.Notifications(o, field, 0)) << "counted by the kind named";
+    EXPECT_EQ(-1, lib.Notifications(0, field, kind::Title));
+    ASSERT_TRUE(lib.DeleteItem(o, contents));
+    EXPECT_EQ(0, lib.Notifications(o, 0, kind::Title)) << "gone with the deleted items";
     EXPECT_TRUE(lib.CheckLinks(o));
     EXPECT_TRUE(lib.CheckKinds(o));
     EXPECT_FALSE(lib.CheckLinks(0));

@@ -1,0 +1,91 @@
+#include "RenamePreview.h"
+
+#include <cctype>
+
+#include "KindTable.h"
+
+namespace {
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The window that holds the component as the module finds it: the nearest form, MDI
+// window, dialog, contents window or nested container at or above it, and for a
+// nested container the window that holds it.
+HITEM ContainerOf(const OutlineView& view, HITEM item) {
+    for (HITEM up = item; up != 0; up = view.Parent(up)) {
+        int k = view.Kind(up);
+        if (k == kind::NestedContainer)
+            return view.Parent(up);
+        if (k == kind::FormWindow || k == kind::MDIWindow || k == kind::DialogBox ||
+            k == kind::ContentsWindow)
+            return up;
+    }
+    return 0;
+}
+
+void Check(RenamePlan& plan, const OutlineView& view, HITEM item, const char* where,
+           const std::string& text, const std::string& newName) {
+    std::size_t at = text.find(plan.oldName);
+    if (at == std::string::npos)
+        return;
+    RenameHit hit;
+    hit.item = item;
+    hit.line = view.Line(item);
+    hit.where = where;
+    hit.before = text;
+    hit.after = text.substr(0, at) + newName + text.substr(at + plan.oldName.size());
+    hit.longerName = LongerName(text, at, plan.oldName.size());
+    plan.hits.push_back(hit);
+}
+
+} // namespace
+
+std::string LongerName(const std::string& text, std::size_t at, std::size_t length) {
+    std::size_t begin = at, end = at + length;
+    while (begin > 0 && IsNameChar(text[begin - 1]))
+        --begin;
+    while (end < text.size() && IsNameChar(text[end]))
+        ++end;
+    return end - begin > length ? text.substr(begin, end - begin) : std::string();
+}
+
+RenamePlan PlanRename(const OutlineView& view, HITEM item, const std::string& newName,
+                      bool componentRename) {
+    RenamePlan plan;
+    std::string current = view.Name(item);
+    RenameHit own;
+    own.item = item;
+    own.line = view.Line(item);
+    own.where = "name";
+    own.before = current;
+    own.after = newName;
+    plan.hits.push_back(own);
+    std::string symbol;
+    plan.recorded = componentRename && view.NamedProperty(item, "SYMBOLNAME", symbol) &&
+                    !symbol.empty();
+    plan.oldName = plan.recorded ? symbol : current;
+    plan.container = ContainerOf(view, item);
+    if (!plan.recorded || plan.container == 0 || plan.oldName == newName)
+        return plan;
+
+    std::string value;
+    for (HITEM each : view.Subtree(plan.container)) {
+        if (!view.HasNamedProperty(each, "DATASOURCE"))
+            Check(plan, view, each, "text", view.Text(each), newName);
+        if (view.NamedProperty(each, "JOINTRAN", value))
+            Check(plan, view, each, "JOINTRAN", value, newName);
+        if (view.NamedProperty(each, "SOURCE", value)) {
+            Check(plan, view, each, "SOURCE", value, newName);
+            if (view.HasNamedProperty(each, "COMMAND") && view.Property(each, kind::Title, value))
+                Check(plan, view, each, "title", value, newName);
+        }
+    }
+    RenameHit recorded;
+    recorded.item = item;
+    recorded.line = own.line;
+    recorded.where = "SYMBOLNAME";
+    recorded.before = symbol;
+    recorded.after = newName;
+    plan.hits.push_back(recorded);
+    return plan;
+}

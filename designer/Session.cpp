@@ -1,0 +1,262 @@
+#include "Session.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "KindTable.h"
+#include "ModuleProbe.h"
+#include "Screenshot.h"
+#include "UnifiedDiff.h"
+
+DesignSession::DesignSession(const MervikBinding& mervik, const KorvalBinding& korval,
+                             HWND designer)
+    : mervik_(mervik), korval_(korval), designer_(designer) {}
+
+DesignSession::~DesignSession() {
+    if (outline_ != 0)
+        HOST_OPERATION_OF(mervik_, HostCloseOutline)(outline_);
+}
+
+bool DesignSession::Open(const std::string& path, std::string& error) {
+    int line = 0;
+    char message[256] = {};
+    DWORD outline = mervik_.loadFile(path.c_str(), &line, message, sizeof message);
+    if (outline == 0) {
+        error = path + " does not load" + (line > 0 ? " (line " + std::to_string(line) + ")" : "") +
+                ": " + message;
+        return false;
+    }
+    if (outline_ != 0)
+        HOST_OPERATION_OF(mervik_, HostCloseOutline)(outline_);
+    outline_ = outline;
+    openWindows_.clear();
+    changes_.clear();
+    return true;
+}
+
+bool DesignSession::Execute(const Command& command, std::string& error) {
+    bool changes = command.Changes();
+    std::string before = changes ? OutlineText() : std::string();
+    std::vector<std::string> windows = OpenWindowNames();
+    try {
+        Dispatch(command);
+        if (changes) {
+            if (OutlineText() != before)
+                changes_.push_back({command.text, before});
+            RebuildOpenWindows();
+        }
+        return true;
+    } catch (const CommandError& e) {
+        error = e.what();
+    } catch (const std::exception& e) {
+        error = std::string("the command failed: ") + e.what();
+    }
+    // A command that fails leaves the outline as it found it.
+    try {
+        if (changes && OutlineText() != before)
+            Replace(before, windows);
+    } catch (const std::exception& e) {
+        error += std::string("; the outline could not be put back: ") + e.what();
+    }
+    return false;
+}
+
+void DesignSession::Dispatch(const Command& command) {
+    const std::string& verb = command.verb;
+    if (verb == "open")
+        Open(command);
+    else if (verb == "windows")
+        ListWindows();
+    else if (verb == "place")
+        Place(command);
+    else if (verb == "properties")
+        Properties(command);
+    else if (verb == "wire")
+        Wire(command);
+    else if (verb == "rename")
+        Rename(command);
+    else if (verb == "print")
+        Print();
+    else if (verb == "diff")
+        Diff();
+    else if (verb == "undo")
+        Undo();
+    else if (verb == "save")
+        Save(command);
+    else if (verb == "screenshot")
+        Screenshot(command);
+    else if (verb == "probe")
+        Probe(command);
+    else if (verb == "call")
+        Call(command);
+    else if (verb == "help")
+        std::fputs(kCommandHelp, stdout);
+    else if (verb == "quit" || verb == "exit")
+        quit_ = true;
+    else
+        throw CommandError("'" + verb + "' is no command of its own here");
+}
+
+std::string DesignSession::OutlineText() const {
+    int length = mervik_.saveText(outline_, nullptr, 0);
+    if (length < 0)
+        throw CommandError("the outline is not open");
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    mervik_.saveText(outline_, &text[0], static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+std::vector<std::string> DesignSession::OpenWindowNames() const {
+    std::vector<std::string> names;
+    for (HITEM window : openWindows_)
+        if (View().Kind(window) != 0)
+            names.push_back(View().Name(window));
+    return names;
+}
+
+void DesignSession::Replace(const std::string& text, const std::vector<std::string>& openWindows) {
+    int line = 0;
+    char message[256] = {};
+    DWORD outline = mervik_.loadText(text.c_str(), &line, message, sizeof message);
+    if (outline == 0)
+        throw CommandError(std::string("the earlier outline does not load: ") + message);
+    HOST_OPERATION_OF(mervik_, HostCloseOutline)(outline_); // its design windows go with it
+    outline_ = outline;
+    openWindows_.clear();
+    for (const std::string& name : openWindows)
+        if (HITEM window = View().FindByName(name))
+            OpenWindow(window);
+}
+
+void DesignSession::RebuildOpenWindows() {
+    std::vector<HITEM> still;
+    for (HITEM window : openWindows_)
+        if (View().Kind(window) != 0 && View().RebuildWindow(window) != nullptr)
+            still.push_back(window);
+    openWindows_ = still;
+}
+
+HITEM DesignSession::Item(const std::string& name) const {
+    HITEM item = View().FindByName(name);
+    if (item == 0)
+        throw CommandError("no item named " + name);
+    return item;
+}
+
+// Top-level windows are the application's children that the library opens for design.
+HITEM DesignSession::TopLevelWindowOf(HITEM item) const {
+    for (HITEM up = item; up != 0; up = View().Parent(up)) {
+        HITEM parent = View().Parent(up);
+        if (parent != 0 && View().Kind(parent) == kind::Application)
+            return up;
+    }
+    return 0;
+}
+
+HWND DesignSession::OpenWindow(HITEM window) {
+    HWND opened = mervik_.openWindows(outline_, window);
+    if (opened == nullptr)
+        throw CommandError(View().Name(window) + " is no top-level window");
+    if (std::find(openWindows_.begin(), openWindows_.end(), window) == openWindows_.end())
+        openWindows_.push_back(window);
+    return opened;
+}
+
+HWND DesignSession::DesignWindowOf(HITEM item) {
+    if (HWND window = View().ItemWindow(item))
+        return window;
+    HITEM top = TopLevelWindowOf(item);
+    if (top != 0 && mervik_.openWindows(outline_, top) != nullptr) {
+        OpenWindow(top);
+        if (HWND window = View().ItemWindow(item))
+            return window;
+    }
+    throw CommandError(View().Name(item) + " has no design window");
+}
+
+bool DesignSession::IsComponent(HITEM item) const {
+    std::string className;
+    return View().Property(item, kind::ClassName, className) && className == kComponentClass;
+}
+
+void DesignSession::Open(const Command& command) {
+    OpenWindow(Item(command.name));
+    ListWindows();
+}
+
+namespace {
+void PrintWindowTree(const OutlineView& view, HWND window, int depth) {
+    char className[64] = {};
+    char title[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, title, sizeof title);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    std::printf("%*s%-16s %-14s \"%s\" at %ld,%ld size %ldx%ld\n", depth * 2, "",
+                view.Name(view.WindowItem(window)).c_str(), className, title, rect.left, rect.top,
+                rect.right - rect.left, rect.bottom - rect.top);
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (view.WindowItem(child) != 0)
+            PrintWindowTree(view, child, depth + 1);
+}
+} // namespace
+
+void DesignSession::ListWindows() const {
+    if (openWindows_.empty())
+        std::printf("no window is open for design\n");
+    for (HITEM window : openWindows_)
+        if (HWND handle = View().ItemWindow(window))
+            PrintWindowTree(View(), handle, 1);
+}
+
+void DesignSession::Print() const { std::fputs(OutlineText().c_str(), stdout); }
+
+void DesignSession::Diff() const {
+    if (changes_.empty()) {
+        std::printf("no change since the outline was opened\n");
+        return;
+    }
+    const Change& last = changes_.back();
+    std::fputs(UnifiedDiff(last.before, OutlineText(), "before: " + last.command,
+                           "after: " + last.command)
+                   .c_str(),
+               stdout);
+}
+
+void DesignSession::Undo() {
+    if (changes_.empty())
+        throw CommandError("nothing to undo");
+    Change last = changes_.back();
+    // The windows open now stay open, those the earlier outline still has.
+    Replace(last.before, OpenWindowNames());
+    changes_.pop_back();
+    std::printf("undone: %s\n", last.command.c_str());
+}
+
+void DesignSession::Save(const Command& command) const {
+    if (!mervik_.saveFile(outline_, command.value.c_str()))
+        throw CommandError("cannot save to " + command.value);
+    std::printf("saved to %s\n", command.value.c_str());
+}
+
+void DesignSession::Screenshot(const Command& command) {
+    if (command.kind == "dialog")
+        throw CommandError("no dialog is open: 'screenshot dialog' answers 'properties NAME'");
+    HWND window = DesignWindowOf(Item(command.name));
+    RgbImage image;
+    std::string error;
+    if (!SaveScreenshot(window, true, command.value, image, error))
+        throw CommandError("screenshot of " + command.name + ": " + error);
+    std::printf("screenshot of %s (%dx%d) saved to %s\n", command.name.c_str(), image.width,
+                image.height, command.value.c_str());
+}
+
+void DesignSession::Probe(const Command& command) {
+    HITEM component = command.target.empty() ? 0 : Item(command.target);
+    HWND window = component != 0 ? DesignWindowOf(component) : nullptr;
+    std::string error;
+    if (!ProbeModule(command.name, mervik_, outline_, component, window, designer_, error))
+        throw CommandError(error);
+}

@@ -1,0 +1,85 @@
+// A design session on one outline: the commands a developer gives the IDE, run
+// against MERVIK11.DLL and KORVAL11.DLL as the IDE runs them.  A command either
+// succeeds or fails with a reason and leaves the outline as it found it; each
+// command that changed the outline can be shown as a diff and undone.
+#pragma once
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+#include "KorvalBinding.h"
+#include "MervikBinding.h"
+#include "OutlineView.h"
+
+// The window class of the module's components: the class their component definition names.
+constexpr char kComponentClass[] = "ZCicsDataSource";
+
+// A command that cannot be done: the reason, for the person who gave it.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DesignSession {
+public:
+    // designer: the IDE's own window, the owner of the module's dialogs.
+    DesignSession(const MervikBinding& mervik, const KorvalBinding& korval, HWND designer);
+    ~DesignSession();
+    DesignSession(const DesignSession&) = delete;
+    DesignSession& operator=(const DesignSession&) = delete;
+
+    // Loads the outline file; false with the reason (and its line) when it does not load.
+    bool Open(const std::string& path, std::string& error);
+    // Runs one command; false with the reason, the outline unchanged.
+    bool Execute(const Command& command, std::string& error);
+    bool QuitAsked() const { return quit_; }
+    DWORD Outline() const { return outline_; }
+
+private:
+    struct Change {
+        std::string command;
+        std::string before; // the outline text before the command
+    };
+
+    OutlineView View() const { return OutlineView(mervik_, outline_); }
+    std::string OutlineText() const;
+    std::vector<std::string> OpenWindowNames() const;
+    // Puts the outline back to a text saved earlier, its design windows opened anew.
+    void Replace(const std::string& text, const std::vector<std::string>& openWindows);
+    void RebuildOpenWindows();
+    void Dispatch(const Command& command);
+
+    HITEM Item(const std::string& name) const;
+    HITEM TopLevelWindowOf(HITEM item) const;
+    HWND OpenWindow(HITEM window);
+    // The item's design window, its top-level window opened when needed.
+    HWND DesignWindowOf(HITEM item);
+    bool IsComponent(HITEM item) const;
+
+    void Open(const Command& command);
+    void ListWindows() const;
+    void Place(const Command& command);
+    void Properties(const Command& command);
+    void Wire(const Command& command);
+    void Rename(const Command& command);
+    void PreviewRename(HITEM item, const std::string& newName) const;
+    void Print() const;
+    void Diff() const;
+    void Undo();
+    void Save(const Command& command) const;
+    void Screenshot(const Command& command);
+    void Probe(const Command& command);
+    void Call(const Command& command);
+
+    const MervikBinding& mervik_;
+    const KorvalBinding& korval_;
+    HWND designer_;
+    DWORD outline_ = 0;
+    std::vector<HITEM> openWindows_; // top-level windows open for design
+    std::vector<Change> changes_;
+    bool quit_ = false;
+};

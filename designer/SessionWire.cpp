@@ -1,0 +1,87 @@
+// Wiring push buttons and fields to a data source as the IDE's wiring does: the
+// source's module lists what it offers, the designer stores the choice on the wired
+// item and asks the module to format it.
+#include <algorithm>
+#include <cstdio>
+
+#include "KindTable.h"
+#include "Session.h"
+#include "SourceLists.h"
+
+void DesignSession::Wire(const Command& command) {
+    OutlineView view = View();
+    HITEM wired = Item(command.name);
+    HITEM source = Item(command.target);
+    bool commander = command.kind == "command";
+    int wiredKind = view.Kind(wired);
+    if (commander && wiredKind != kind::PushButton)
+        throw CommandError(command.name + " is no push button: only push buttons send commands");
+    if (!commander && wiredKind != kind::DataField && wiredKind != kind::MultilineField)
+        throw CommandError(command.name + " is no field: only fields show data items");
+    std::string flag;
+    if (!view.NamedProperty(source, "DATASOURCE", flag) || flag != "YES")
+        throw CommandError(command.target + " is no data source");
+    if (TopLevelWindowOf(wired) != TopLevelWindowOf(source))
+        throw CommandError(command.name + " and " + command.target +
+                           " are not in the same window");
+    HWND sourceWindow = DesignWindowOf(source);
+
+    if (commander) {
+        ScratchListBox list(designer_);
+        int count = korval_.enumCommands(sourceWindow, list.Handle());
+        std::vector<std::string> offered = list.Strings();
+        std::printf("DSEnumCommands(%s) = %d: %s\n", command.target.c_str(), count,
+                    JoinNames(offered).c_str());
+        if (std::find(offered.begin(), offered.end(), command.value) == offered.end())
+            throw CommandError(command.target + " does not offer the command \"" +
+                               command.value + "\"; it offers " + JoinNames(offered));
+        if (!view.SetNamedText(wired, "COMMAND", command.value) ||
+            !view.SetNamedText(wired, "SOURCE", command.target))
+            throw CommandError("the outline refused the wiring of " + command.name);
+        int answer = korval_.formatCommander(outline_, wired);
+        std::printf("DSFormatCommander(%s) = %d\n", command.name.c_str(), answer);
+        if (answer == 0)
+            throw CommandError("the module could not format " + command.name);
+        return;
+    }
+    ScratchStringArray array(mervik_);
+    int count = korval_.enumItems(sourceWindow, array.Handle());
+    std::vector<std::string> offered = array.Strings(count < 0 ? 0 : count);
+    std::printf("DSEnumItems(%s) = %d: %s\n", command.target.c_str(), count,
+                JoinNames(offered).c_str());
+    if (std::find(offered.begin(), offered.end(), command.value) == offered.end())
+        throw CommandError(command.target + " does not offer the data item \"" + command.value +
+                           "\"; it offers " + JoinNames(offered));
+    if (!view.SetNamedText(wired, "SOURCE", command.target) ||
+        !view.SetNamedText(wired, "ITEM", command.value))
+        throw CommandError("the outline refused the wiring of " + command.name);
+    int answer = korval_.formatVisualizer(outline_, wired, source, 0);
+    std::printf("DSFormatVisualizer(%s) = %d\n", command.name.c_str(), answer);
+    if (answer == 0)
+        throw CommandError("the module could not format " + command.name);
+}
+
+// An entry called by name on an item, as a developer tries one out.
+void DesignSession::Call(const Command& command) {
+    HITEM item = Item(command.target);
+    const std::string& entry = command.name;
+    const char* name = command.target.c_str();
+    if (entry == "DSEnumItems") {
+        ScratchStringArray array(mervik_);
+        int count = korval_.enumItems(DesignWindowOf(item), array.Handle());
+        std::printf("DSEnumItems(%s) = %d: %s\n", name, count,
+                    JoinNames(array.Strings(count < 0 ? 0 : count)).c_str());
+    } else if (entry == "DSEnumCommands") {
+        ScratchListBox list(designer_);
+        int count = korval_.enumCommands(DesignWindowOf(item), list.Handle());
+        std::printf("DSEnumCommands(%s) = %d: %s\n", name, count, JoinNames(list.Strings()).c_str());
+    } else if (entry == "DSFormatCommander") {
+        std::printf("DSFormatCommander(%s) = %d\n", name, korval_.formatCommander(outline_, item));
+    } else if (entry == "DSFormatVisualizer") {
+        std::printf("DSFormatVisualizer(%s) = %d\n", name,
+                    korval_.formatVisualizer(outline_, item, 0, 0));
+    } else {
+        throw CommandError("no entry " + entry + " to call (DSEnumItems, DSEnumCommands, "
+                           "DSFormatCommander or DSFormatVisualizer)");
+    }
+}

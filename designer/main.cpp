@@ -1,0 +1,152 @@
+// designer.exe: the IDE stand-in.  Loads MERVIK11.DLL and KORVAL11.DLL as the IDE
+// does and runs a design session on an outline, from a script, the command line or
+// a prompt.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "KorvalBinding.h"
+#include "MervikBinding.h"
+#include "ModuleReport.h"
+#include "SessionRunner.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: designer [--module PATH] [--mervik PATH] [--exports]\n"
+    "                [OUTLINE [--script FILE | -c COMMAND... | --open WINDOW --call ENTRY ITEM\n"
+    "                 --save FILE]]\n"
+    "  Loads MERVIK11.DLL and KORVAL11.DLL (default: beside designer.exe) with LoadLibraryA\n"
+    "  and finds their entries as the IDE does.  Without OUTLINE it prints what the module\n"
+    "  shows the IDE.  With OUTLINE it runs a design session on it:\n"
+    "  --script FILE      the commands of FILE, one a line (# starts a comment)\n"
+    "  -c COMMAND         a command (repeatable), run in order\n"
+    "  (neither)          a prompt on standard input\n"
+    "  --open, --call, --save  the same as -c \"open WINDOW\", \"call ENTRY ITEM\", \"save FILE\"\n"
+    "  --exports          prints KORVAL11.DLL's export table\n"
+    "Exit code: 0 done, 1 a command failed or a file did not load, 2 a usage or script error.\n\n";
+
+struct Options {
+    std::string module = "KORVAL11.DLL";
+    std::string mervik = "MERVIK11.DLL";
+    bool exports = false;
+    std::string outline;
+    std::string script;
+    std::vector<std::string> commands;
+};
+
+// 0 when the arguments were read, -1 after --help, else the exit code.
+int ReadOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            std::fputs(kCommandHelp, stdout);
+            return -1;
+        } else if (arg == "--module" && hasValue) {
+            options.module = argv[++i];
+        } else if (arg == "--mervik" && hasValue) {
+            options.mervik = argv[++i];
+        } else if (arg == "--exports") {
+            options.exports = true;
+        } else if (arg == "--script" && hasValue) {
+            options.script = argv[++i];
+        } else if (arg == "-c" && hasValue) {
+            options.commands.push_back(argv[++i]);
+        } else if (arg == "--open" && hasValue) {
+            options.commands.push_back(std::string("open \"") + argv[++i] + "\"");
+        } else if (arg == "--save" && hasValue) {
+            options.commands.push_back(std::string("save \"") + argv[++i] + "\"");
+        } else if (arg == "--call" && i + 2 < argc) {
+            options.commands.push_back(std::string("call ") + argv[i + 1] + " \"" + argv[i + 2] +
+                                       "\"");
+            i += 2;
+        } else if (arg[0] != '-' && options.outline.empty()) {
+            options.outline = arg;
+        } else {
+            std::fprintf(stderr, "designer: unknown or incomplete argument '%s'\n%s", argv[i],
+                         kUsage);
+            return kExitUsage;
+        }
+    }
+    if (!options.script.empty() && !options.commands.empty()) {
+        std::fprintf(stderr, "designer: give a script or commands, not both\n");
+        return kExitUsage;
+    }
+    if (options.outline.empty() && (!options.script.empty() || !options.commands.empty())) {
+        std::fprintf(stderr, "designer: the commands need an OUTLINE to work on\n");
+        return kExitUsage;
+    }
+    return 0;
+}
+
+LRESULT CALLBACK DesignerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The IDE's main window: it owns the dialogs the module opens.
+HWND CreateDesignerWindow(const std::string& outline) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DesignerProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+    wc.lpszClassName = "KorvalDesigner";
+    RegisterClassA(&wc);
+    std::string title = "designer - " + outline;
+    return CreateWindowExA(0, wc.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 640,
+                           480, nullptr, nullptr, wc.hInstance, nullptr);
+}
+
+int Design(const Options& options, const MervikBinding& mervik, const KorvalBinding& korval) {
+    HWND designer = CreateDesignerWindow(options.outline);
+    if (designer == nullptr) {
+        std::fprintf(stderr, "designer: cannot create the designer's window\n");
+        return kExitFailed;
+    }
+    int code = kExitFailed;
+    {
+        DesignSession session(mervik, korval, designer);
+        std::string error;
+        if (!session.Open(options.outline, error)) {
+            std::fprintf(stderr, "designer: %s\n", error.c_str());
+        } else if (!options.script.empty()) {
+            code = RunScriptFile(session, options.script);
+        } else if (!options.commands.empty()) {
+            code = RunLines(session, options.commands, "command");
+        } else {
+            code = RunPrompt(session, stdin);
+        }
+    }
+    DestroyWindow(designer);
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (int code = ReadOptions(argc, argv, options))
+        return code < 0 ? kExitDone : code;
+
+    // MERVIK11.DLL first: KORVAL11.DLL imports it, and the IDE has it loaded already.
+    MervikBinding mervik;
+    if (!mervik.Load(options.mervik.c_str()))
+        return kExitFailed;
+    KorvalBinding korval;
+    if (!korval.Load(options.module.c_str()))
+        return kExitFailed;
+    if (options.exports)
+        PrintExportTable(korval.module);
+    int code = kExitDone;
+    if (options.outline.empty())
+        code = ShowModule(korval.module) == 0 ? kExitDone : kExitFailed;
+    else
+        code = Design(options, mervik, korval);
+    std::fflush(stdout);
+    FreeLibrary(korval.module);
+    return code;
+}

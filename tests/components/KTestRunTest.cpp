@@ -1,0 +1,169 @@
+// The test run of the designed application: the run settings, the command line
+// by keys held, and a real start through MERVIK11.
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "KItem.h"
+#include "KTestRun.h"
+#include "KitFixture.h"
+#include "KindTable.h"
+#include "TestPaths.h"
+
+namespace {
+
+class TestRun : public KitFixture {
+protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        Load("Application Orders\n  FormWindow frmMain\n");
+        m_application = CKItem(m_outline, Find("Orders"));
+        m_window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                 nullptr);
+        Hold(false, false);
+        MervikSetExecuteStarts(FALSE);
+        MervikSetExecuteAnswer(TRUE, 0);
+    }
+    void TearDown() override {
+        Hold(false, false);
+        MervikSetExecuteStarts(FALSE);
+        DestroyWindow(m_window);
+        KitFixture::TearDown();
+    }
+    // The thread's key state, as GetKeyState reads it.
+    static void Hold(bool control, bool shift) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = control ? 0x80 : 0;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+    }
+    void Settings(const char* text) {
+        ASSERT_TRUE(HostSetItemProperty(m_outline, m_application.m_hItem, kind::RunSettings, text, 1));
+    }
+    static std::string LastCommand() {
+        char buffer[2048] = {};
+        MervikLastExecuted(buffer, sizeof buffer);
+        return buffer;
+    }
+    std::string Numbers() const {
+        return " " + std::to_string(m_outline) + " " + std::to_string(m_application.m_hItem) + " " +
+               std::to_string(unsigned(reinterpret_cast<ULONG_PTR>(m_window)));
+    }
+    static std::string Ide() {
+        char path[520] = {};
+        GetModuleFileNameA(nullptr, path, sizeof path);
+        return path;
+    }
+
+    CKItem m_application;
+    HWND m_window = nullptr;
+};
+
+TEST_F(TestRun, RunSettingsSplitAtTheFirstFiveCommas) {
+    const struct {
+        const char* text;
+        const char *path, *arguments, *third, *fourth;
+        int flagA, flagB;
+    } cases[] = {
+        {"D:\\A\\B.EXE,/demo,three,four,yes,y", "D:\\A\\B.EXE", "/demo", "three", "four", 1, 1},
+        {"D:\\A\\B.EXE,,,,,", "D:\\A\\B.EXE", "", "", "", 0, 0},
+        {"no commas at all", "", "", "", "", 0, 0}, // the whole text is the sixth field
+        {"p,a,3,4,nY,yes", "p", "a", "3", "4", 1, 0},
+        {"p,a,3,4,N,Y,extra", "p", "a", "3", "4", 0, 0}, // the sixth field is "Y,extra"
+    };
+    for (const auto& c : cases) {
+        Settings(c.text);
+        CKString path, arguments, third, fourth;
+        int flagA = -1, flagB = -1;
+        ASSERT_TRUE(GetRunSettings(m_application, path, arguments, third, fourth, flagA, flagB));
+        EXPECT_STREQ(c.path, path) << c.text;
+        EXPECT_STREQ(c.arguments, arguments) << c.text;
+        EXPECT_STREQ(c.third, third) << c.text;
+        EXPECT_STREQ(c.fourth, fourth) << c.text;
+        EXPECT_EQ(c.flagA, flagA) << c.text;
+        EXPECT_EQ(c.flagB, flagB) << c.text;
+    }
+}
+
+TEST_F(TestRun, WithoutRunSettingsNothingIsReadOrStarted) {
+    CKString path("kept");
+    int flagA = 7, flagB = 7;
+    CKString arguments, third, fourth;
+    EXPECT_FALSE(GetRunSettings(m_application, path, arguments, third, fourth, flagA, flagB));
+    EXPECT_STREQ("kept", path);
+    EXPECT_EQ(7, flagA);
+    std::string before = LastCommand();
+    EXPECT_EQ(0, RunApplication(m_application, m_window));
+    EXPECT_EQ(before, LastCommand());
+    EXPECT_EQ(0u, MervikItemModifiedFlags(m_outline, m_application.m_hItem));
+}
+
+TEST_F(TestRun, TheCommandLineFollowsTheSettingsAndTheKeysHeld) {
+    const std::string debugger = "V:\\BIN\\MSVC.EXE ";
+    const struct {
+        const char* settings;
+        bool control, shift;
+        std::string expected; // before the three numbers
+    } cases[] = {
+        {"D:\\APPS\\ORDERS.EXE,/demo,,,,", false, false, "D:\\APPS\\ORDERS.EXE  /demo"},
+        {"D:\\APPS\\ORDERS.APP,/demo,,,,", false, false,
+         Ide() + " -r  \"D:\\APPS\\ORDERS.APP\" /demo"},
+        {"D:\\A\\B.EXE,,,,,", false, false, "D:\\A\\B.EXE  "},
+        {"D:\\A\\B.EXE,,,,,", true, false, Ide() + " -r  \"D:\\A\\B.APP\" "},
+        {"D:\\A\\b.app,x,,,,", false, false, Ide() + " -r  \"D:\\A\\b.APP\" x"},
+        {"D:\\A\\B.EXE,x,,,,", false, true, debugger + "D:\\A\\B.EXE  x"},
+        {"D:\\A\\B.EXE,x,,,,", true, true, debugger + Ide() + " -r  \"D:\\A\\B.APP\" x"},
+        {"no commas", false, false, ".EXE  "},
+        {"ORDERS,,,,,", false, false, "ORDERS.EXE  "},
+    };
+    for (const auto& c : cases) {
+        Settings(c.settings);
+        Hold(c.control, c.shift);
+        EXPECT_EQ(1, RunApplication(m_application, m_window)) << c.settings;
+        EXPECT_EQ(c.expected + Numbers(), LastCommand())
+            << c.settings << (c.control ? " +Control" : "") << (c.shift ? " +Shift" : "");
+    }
+    EXPECT_NE(0u, MervikItemModifiedFlags(m_outline, m_application.m_hItem));
+}
+
+TEST_F(TestRun, APathTooLongForItsBufferIsNotStarted) {
+    std::string before = LastCommand();
+    Settings(("C:\\" + std::string(600, 'p') + ".EXE,x,,,,").c_str());
+    EXPECT_EQ(2, RunApplication(m_application, m_window));
+    Settings(("C:\\" + std::string(300, 'd') + "\\B.EXE,x,,,,").c_str()); // a directory over 255
+    EXPECT_EQ(2, RunApplication(m_application, m_window));
+    EXPECT_EQ(before, LastCommand()) << "nothing reached the host";
+    EXPECT_EQ(0u, MervikItemModifiedFlags(m_outline, m_application.m_hItem));
+}
+
+TEST_F(TestRun, TheHostStartsTheProgramForReal) {
+    MervikSetExecuteStarts(TRUE);
+    std::string probe = BinaryFolder() + "run_probe.exe";
+    std::string output = BinaryFolder() + "run_probe_output.txt";
+    DeleteFileA(output.c_str());
+    Settings((probe + "," + output + ",,,,").c_str());
+    ASSERT_EQ(1, RunApplication(m_application, m_window));
+    EXPECT_NE(0u, MervikItemModifiedFlags(m_outline, m_application.m_hItem));
+
+    std::string written;
+    for (int wait = 0; wait < 100 && written.empty(); ++wait) {
+        Sleep(50);
+        std::ifstream in(output, std::ios::binary);
+        written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string path = probe.substr(0, probe.size() - 4) + ".EXE";
+    EXPECT_EQ(path + "  " + output + Numbers(), written);
+    DeleteFileA(output.c_str());
+}
+
+TEST_F(TestRun, AProgramThatDoesNotStartIsReportedAndNotMarked) {
+    MervikSetExecuteStarts(TRUE);
+    Settings((BinaryFolder() + "no_such_program.exe,,,,,").c_str());
+    EXPECT_EQ(2, RunApplication(m_application, m_window));
+    EXPECT_EQ(0u, MervikItemModifiedFlags(m_outline, m_application.m_hItem));
+}
+
+} // namespace

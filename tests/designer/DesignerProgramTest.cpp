@@ -1,0 +1,361 @@
+// designer.exe as a person runs it: scripts, commands and a prompt session on an
+// outline file, with the real MERVIK11.DLL and KORVAL11.DLL beside it.  Each test
+// works in a folder of its own and reads back the program's output, exit code and
+// the files it wrote.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "DesignerRun.h"
+#include "PngDecoding.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class DesignerProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = NewTempFolder("designer");
+        m_orders = Fixture("orders.outline");
+        ASSERT_FALSE(m_orders.empty());
+        WriteText(m_folder + "orders.outline", m_orders);
+    }
+    void TearDown() override { RemoveTempFolder(m_folder); }
+    DesignerResult Script(const std::string& script, const char* outline = "orders.outline") {
+        WriteText(m_folder + "script.txt", script);
+        return RunDesigner(m_folder, {outline, "--script", "script.txt"});
+    }
+    std::string Saved(const char* name = "out.outline") { return ReadText(m_folder + name); }
+
+    std::string m_folder;
+    std::string m_orders;
+};
+
+TEST_F(DesignerProgram, PlacesItemsWithTheirSectionsAndDesignWindows) {
+    DesignerResult run = Script("open frmOrders\n"
+                                "place transaction-service txNew in frmOrders at 2,0.1\n"
+                                "place program-service cicsNew in frmOrders items 1 ID IN NUM 4\n"
+                                "place pushbutton pbNew in frmOrders\n"
+                                "place datafield dfNew in frmOrders at 3,1.5\n"
+                                "windows\n"
+                                "save out.outline\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "placed transaction-service txNew in frmOrders at 2\",0.1\"; "
+                                  "its design window is of class ZCicsDataSource"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "NWinPropNotifyItem(txNew, code 1) = 1")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "its design window is of class Button")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "its design window is of class Edit")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "pbNew")) << run.out;
+    std::string saved = Saved();
+    // A component without a position goes right of the components there (tx1 ends at 1").
+    EXPECT_TRUE(Contains(saved, "      CustomControl txNew\n"
+                                "        =230 \"2\\\"\"\n"
+                                "        =233 \"0.1\\\"\"\n"
+                                "        =235 \"0.4\\\"\"\n"
+                                "        =229 \"0.4\\\"\"\n"
+                                "        =287 \"ZCicsDataSource\"\n"
+                                "        =455 \"KORVAL11.DLL\"\n"
+                                "        @\"DATASOURCE\" \"YES\\0\"\n"
+                                "        @\"TRANSACTION\" \"YES\\0\"\n"
+                                "        MessageActions\n"))
+        << saved;
+    EXPECT_TRUE(Contains(saved, "      CustomControl cicsNew\n"
+                                "        =230 \"2.5\\\"\"\n"))
+        << saved;
+    EXPECT_TRUE(Contains(saved, "        @\"TRANSACTION\" \"NO\\0\"\n"
+                                "        @\"DSITEMS\" \"1 ID IN NUM 4\\0\"\n"))
+        << saved;
+    // Other items go below the lowest one of theirs (pb1 ends at 3.35").
+    EXPECT_TRUE(Contains(saved, "      PushButton pbNew\n"
+                                "        =230 \"0.1\\\"\"\n"
+                                "        =233 \"3.45\\\"\"\n"
+                                "        =235 \"1.2\\\"\"\n"
+                                "        =229 \"0.35\\\"\"\n"
+                                "        =232 \"pbNew\"\n"
+                                "        MessageActions\n"))
+        << saved;
+    EXPECT_TRUE(Contains(saved, "      DataField dfNew\n"
+                                "        =230 \"3\\\"\"\n"
+                                "        =233 \"1.5\\\"\"\n"
+                                "        =235 \"1.5\\\"\"\n"
+                                "        =229 \"0.25\\\"\"\n"
+                                "        =57 \"String\"\n"
+                                "        =56 \"Default\"\n"
+                                "        MessageActions\n"))
+        << saved;
+    // The input file is left as it was.
+    EXPECT_EQ(m_orders, ReadText(m_folder + "orders.outline"));
+}
+
+TEST_F(DesignerProgram, WiringOffersWhatTheSourceListsAndStoresTheChoice) {
+    DesignerResult run = Script("wire pb1 to tx1 command Get Reply Wait\n"
+                                "wire df1 to cics1 item NAME\n"
+                                "save out.outline\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out,
+                         "DSEnumCommands(tx1) = 5: Commit, Abort, Start, Get Reply, Get Reply Wait"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "DSFormatCommander(pb1) = 1")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "DSEnumItems(cics1) = 3: CUSTNO, NAME, BALANCE")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "DSFormatVisualizer(df1) = 1")) << run.out;
+    std::string saved = Saved();
+    EXPECT_TRUE(Contains(saved, "@\"COMMAND\" \"Get Reply Wait\\0\"")) << saved;
+    EXPECT_TRUE(Contains(saved, "@\"SOURCE\" \"tx1\\0\"")) << saved;
+    EXPECT_TRUE(Contains(saved, "@\"SOURCE\" \"cics1\\0\"")) << saved;
+    EXPECT_TRUE(Contains(saved, "@\"ITEM\" \"NAME\\0\"")) << saved;
+}
+
+TEST_F(DesignerProgram, PrintDiffUndoAndSave) {
+    DesignerResult run = Script("print\n"
+                                "diff\n"
+                                "place pushbutton pbNew in frmOrders at 2,3\n"
+                                "diff\n"
+                                "wire pbNew to cics1 command Invoke\n"
+                                "undo\n"
+                                "save wired_undone.outline\n"
+                                "undo\n"
+                                "windows\n"
+                                "diff\n"
+                                "save out.outline\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "> print\n" + m_orders + "> diff\n"
+                                  "no change since the outline was opened\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "--- before: place pushbutton pbNew in frmOrders at 2,3\n"
+                                  "+++ after: place pushbutton pbNew in frmOrders at 2,3\n"
+                                  "@@ -40,6 +40,13 @@\n"
+                                  "         =235 \"1.5\\\"\"\n"
+                                  "         =229 \"0.25\\\"\"\n"
+                                  "         MessageActions\n"
+                                  "+      PushButton pbNew\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "undone: wire pbNew to cics1 command Invoke\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "undone: place pushbutton pbNew in frmOrders at 2,3\n"))
+        << run.out;
+    // The design windows are rebuilt from the outline as it was.
+    std::string windows = run.out.substr(run.out.find("> windows\n"));
+    EXPECT_TRUE(Contains(windows, "pb1")) << windows;
+    EXPECT_FALSE(Contains(windows, "pbNew")) << windows;
+    std::string wiredUndone = Saved("wired_undone.outline");
+    EXPECT_TRUE(Contains(wiredUndone, "PushButton pbNew")) << wiredUndone;
+    EXPECT_FALSE(Contains(wiredUndone, "Invoke")) << wiredUndone;
+    EXPECT_EQ(m_orders, Saved());
+}
+
+// Each error: its message, exit code 1 for a command that fails and 2 for a script that
+// is malformed, and the outline file as it was: the script's save, after the error, never
+// runs, and a command that fails puts back what it had changed.
+TEST_F(DesignerProgram, ErrorsAreClearAndChangeNothing) {
+    const struct {
+        const char* script;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"properties nosuch\n", 1, "script.txt:1: no item named nosuch"},
+        {"place pushbutton pbX in frmNone\n", 1, "script.txt:1: no item named frmNone"},
+        {"open cics1\n", 1, "script.txt:1: cics1 is no top-level window"},
+        {"place pushbutton pb1 in frmOrders\n", 1, "an item named pb1 exists already"},
+        {"place pushbutton 9lives in frmOrders\n", 1, "'9lives' is no name"},
+        {"wire pb1 to cics1 command Commit\n", 1,
+         "script.txt:1: cics1 does not offer the command \"Commit\"; it offers Invoke"},
+        {"wire df1 to cics1 item ADDRESS\n", 1,
+         "cics1 does not offer the data item \"ADDRESS\"; it offers CUSTNO, NAME, BALANCE"},
+        {"wire df1 to tx1 command Commit\n", 1, "df1 is no push button"},
+        {"wire pb1 to df1 command Commit\n", 1, "df1 is no data source"},
+        {"wire pbOther to tx1 command Commit\n", 1, "pbOther and tx1 are not in the same window"},
+        {"properties pb1\n", 1, "pb1 is no CICS component"},
+        {"rename tx1 cics1\n", 1, "an item named cics1 exists already"},
+        {"undo\n", 1, "nothing to undo"},
+        {"screenshot Orders shot.png\n", 1, "Orders has no design window"},
+        {"probe NOSUCH.DLL\n", 1, "cannot load NOSUCH.DLL"},
+        {"place pushbutton pbOk in frmOrders\nwire pbOk to tx1 command Invoke\n", 1,
+         "script.txt:2: tx1 does not offer the command \"Invoke\""},
+        {"print\n\nplace pushbutton pbX\n", 2,
+         "script.txt:3: usage: place program-service|transaction-service|pushbutton|datafield"},
+        {"print\nfrobnicate now\n", 2, "script.txt:2: unknown command 'frobnicate'"},
+        {"ok\n", 2, "script.txt:1: 'ok' answers a dialog"},
+        {"screenshot dialog d.png\n", 2, "'screenshot' answers a dialog"},
+        {"properties tx1\ncheck 1004\n", 2, "end without ok or cancel"},
+    };
+    for (const auto& c : cases) {
+        DesignerResult run = Script(std::string(c.script) + "save orders.outline\n");
+        EXPECT_EQ(c.exitCode, run.exitCode) << c.script << run.out << run.err;
+        EXPECT_TRUE(Contains(run.err, c.message)) << c.script << " gave: " << run.err;
+        EXPECT_FALSE(Contains(run.out, "saved to")) << c.script;
+        EXPECT_EQ(m_orders, ReadText(m_folder + "orders.outline")) << c.script;
+        if (c.exitCode == 2) {
+            EXPECT_FALSE(Contains(run.out, "> ")) << "nothing runs: " << run.out;
+        }
+    }
+}
+
+TEST_F(DesignerProgram, CommandsFromTheCommandLineAndTheOlderOptions) {
+    DesignerResult run = RunDesigner(m_folder, {"orders.outline", "--open", "frmOrders", "--call",
+                                                "DSEnumCommands", "tx1", "--save", "out.outline"});
+    EXPECT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "> open \"frmOrders\"\n  frmOrders")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "DSEnumCommands(tx1) = 5: Commit, Abort, Start, Get Reply, "
+                                  "Get Reply Wait\n> save \"out.outline\"\nsaved to out.outline"))
+        << run.out;
+    EXPECT_EQ(m_orders, Saved());
+
+    run = RunDesigner(m_folder, {"orders.outline", "-c", "place pushbutton pbC in frmOrders", "-c",
+                                 "wire pbC to tx1 command", "-c", "save orders.outline"});
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_TRUE(Contains(run.err, "designer: command:2: usage: wire")) << run.err;
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(m_orders, ReadText(m_folder + "orders.outline"));
+
+    run = RunDesigner(m_folder, {"orders.outline", "--script", "none.txt", "-c", "print"});
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_TRUE(Contains(run.err, "give a script or commands, not both")) << run.err;
+}
+
+TEST_F(DesignerProgram, AnOutlineThatDoesNotLoadIsRefusedWithItsLine) {
+    std::string broken = Fixture("broken.outline");
+    WriteText(m_folder + "broken.outline", broken);
+    DesignerResult run = Script("save broken.outline\n", "broken.outline");
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(Contains(run.err, "designer: broken.outline does not load (line 3)")) << run.err;
+    EXPECT_EQ(broken, ReadText(m_folder + "broken.outline"));
+
+    run = Script("print\n", "missing.outline");
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(Contains(run.err, "missing.outline does not load: cannot open the file"))
+        << run.err;
+}
+
+TEST_F(DesignerProgram, APromptSessionOnStandardInput) {
+    DesignerResult run = RunDesigner(m_folder, {"orders.outline"},
+                                     "help\n"
+                                     "place pushbutton pbTyped in frmOrders\n"
+                                     "wire pbTyped to cics1 command Commit\n"
+                                     "wire pbTyped to\n"
+                                     "diff\n"
+                                     "save typed.outline\n"
+                                     "quit\n"
+                                     "print\n");
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "designer> commands:\n  open WINDOW")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "designer> placed pushbutton pbTyped in frmOrders")) << run.out;
+    EXPECT_TRUE(Contains(run.err, "designer: line:3: cics1 does not offer the command \"Commit\""))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, "designer: line:4: usage: wire")) << run.err;
+    // The failed wiring is no change: the diff is still the placing's.
+    EXPECT_TRUE(Contains(run.out, "+++ after: place pushbutton pbTyped in frmOrders\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "saved to typed.outline")) << run.out;
+    std::string typed = Saved("typed.outline");
+    EXPECT_TRUE(Contains(typed, "PushButton pbTyped")) << typed;
+    EXPECT_FALSE(Contains(typed, "COMMAND")) << typed;
+    // quit ends the session: the print after it is not read.
+    EXPECT_FALSE(Contains(run.out, "Application Orders")) << run.out;
+}
+
+TEST_F(DesignerProgram, PromptReadsDialogAnswersUntilOkOrCancel) {
+    DesignerResult run = RunDesigner(m_folder, {"orders.outline"},
+                                     "properties cics1\n"
+                                     "set 1001 CUSTINQ2\n"
+                                     "diff\n"
+                                     "ok\n");
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "dialog> dialog> ")) << run.out;
+    EXPECT_TRUE(Contains(run.err, "'diff' answers no dialog")) << run.err;
+    EXPECT_TRUE(Contains(run.err, "'properties cics1' was not run")) << run.err;
+    EXPECT_FALSE(Contains(run.out, "NWinPropEditorItem")) << run.out;
+}
+
+TEST_F(DesignerProgram, RenamePreviewShowsEveryChangeAndFlagsLongerNames) {
+    WriteText(m_folder + "rename.outline", Fixture("rename.outline"));
+    DesignerResult run = Script("rename cics1 txMain --preview\n"
+                                "rename cics3 cics4 --preview\n"
+                                "rename pbCommit pbGo --preview\n"
+                                "diff\n"
+                                "rename cics1 cics10 --preview\n",
+                                "rename.outline");
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    const char* expected =
+        "rename cics1 to txMain would change:\n"
+        "  CustomControl cics1            name       \"cics1\" -> \"txMain\"\n"
+        "  FormWindow frmcics1            text       \"frmcics1\" -> \"frmtxMain\"\n"
+        "                                            ^ cics1 sits inside the longer name frmcics1\n"
+        "  CustomControl cics10           JOINTRAN   \"cics1\" -> \"txMain\"\n"
+        "  PushButton pbCommit            SOURCE     \"cics1\" -> \"txMain\"\n"
+        "  PushButton pbCommit            title      \"Commit cics1\" -> \"Commit txMain\"\n"
+        "  Set m_hWndSource = cics1       text       \"m_hWndSource = cics1\" -> "
+        "\"m_hWndSource = txMain\"\n"
+        "  DataField dfName               SOURCE     \"cics10\" -> \"txMain0\"\n"
+        "                                            ^ cics1 sits inside the longer name cics10\n"
+        "  CustomControl cics1            SYMBOLNAME \"cics1\" -> \"txMain\"\n"
+        "8 changes in frmcics1, 2 of them inside a longer name\n";
+    EXPECT_TRUE(Contains(run.out, expected)) << run.out;
+    EXPECT_TRUE(Contains(run.out, "rename cics3 to cics4 would change:\n"
+                                  "  CustomControl cics3            name       \"cics3\" -> \"cics4\"\n"
+                                  "(no SYMBOLNAME is recorded: the module carries nothing through "
+                                  "the window)\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "(pbCommit is no CICS component: only its name changes)\n"))
+        << run.out;
+    // A preview changes nothing.
+    EXPECT_TRUE(Contains(run.out, "> diff\nno change since the outline was opened\n")) << run.out;
+    EXPECT_TRUE(Contains(run.err, "script.txt:5: an item named cics10 exists already")) << run.err;
+}
+
+TEST_F(DesignerProgram, RenameChangesTheNameAndTellsTheModule) {
+    DesignerResult run = Script("rename tx1 txOrders\n"
+                                "rename pb1 pbGo\n"
+                                "save out.outline\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "renamed tx1 to txOrders\n"
+                                  "NWinPropNotifyItem(txOrders, code 4, detail 4) = 1\n"))
+        << run.out;
+    // A push button is no component of the module: the module is not told.
+    EXPECT_TRUE(Contains(run.out, "renamed pb1 to pbGo\n> save")) << run.out;
+    std::string saved = Saved();
+    EXPECT_TRUE(Contains(saved, "      CustomControl txOrders\n")) << saved;
+    EXPECT_TRUE(Contains(saved, "      PushButton pbGo\n")) << saved;
+}
+
+TEST_F(DesignerProgram, ProbeListsTheModulesEntriesAndLists) {
+    DesignerResult run = Script("probe KORVAL11.DLL for cics1\nprobe KORVAL11.DLL for tx1\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "data-source entries of KORVAL11.DLL:\n"
+                                  "  DSEnumItems          exported\n"
+                                  "  DSEnumItemsItem      -\n"
+                                  "  DSEnumCommands       exported\n"
+                                  "  DSEnumCommandsItem   -\n"
+                                  "  DSEnumValues         -\n"
+                                  "  DSEnumValuesItem     -\n"
+                                  "  DSFormatVisualizer   exported\n"
+                                  "  DSFormatCommander    exported\n"
+                                  "  DSIsValidVisualizer  -\n"
+                                  "  4 of 9 exported\n"
+                                  "  items (DSEnumItems): 3: CUSTNO, NAME, BALANCE\n"
+                                  "  commands (DSEnumCommands): 1: Invoke\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "  items (DSEnumItems): 0: nothing\n"
+                                  "  commands (DSEnumCommands): 5: Commit, Abort, Start, "
+                                  "Get Reply, Get Reply Wait\n"))
+        << run.out;
+}
+
+TEST_F(DesignerProgram, ScreenshotOfADesignWindow) {
+    DesignerResult run = Script("screenshot frmOrders form.png\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    DecodedImage image;
+    ASSERT_TRUE(DecodePng(m_folder + "form.png", image));
+    EXPECT_TRUE(Contains(run.out, "screenshot of frmOrders (" + std::to_string(image.width) + "x" +
+                                      std::to_string(image.height) + ") saved to form.png"))
+        << run.out;
+    EXPECT_GT(image.width, 300u); // 6" wide
+    // The form, its buttons, fields and component icons are not all of one colour.
+    std::size_t differing = 0;
+    for (DWORD pixel : image.argb)
+        differing += pixel != image.argb[image.argb.size() / 2] ? 1 : 0;
+    EXPECT_GT(differing, image.argb.size() / 100);
+}
+
+} // namespace
