@@ -260,6 +260,14 @@ TEST_F(KitContainer, TableDialogMdiAndChildTableWindowsHaveDesignWindows) {
     HWND childTable = CKWindow(m_outline, Find("ctLines")).GetWindowHandle();
     ASSERT_TRUE(IsWindow(childTable));
     EXPECT_EQ(childTable, GetParent(HostGetItemWindow(m_outline, Find("colItem"))));
+
+    // A column added to an open table gets its window there on rebuild.
+    HITEM contents = HostGetParent(m_outline, Find("colOrderNo"));
+    HITEM added = MervikAddItem(m_outline, contents, kind::DataField, "colAdded");
+    HWND addedWindow = HostRebuildItemWindow(m_outline, added);
+    ASSERT_TRUE(IsWindow(addedWindow));
+    EXPECT_EQ(HostGetItemWindow(m_outline, Find("tblOrders")), GetParent(addedWindow));
+    EXPECT_TRUE(HostDeleteItem(m_outline, added));
 }
 
 } // namespace
