@@ -15,48 +15,18 @@
 #include "KorvalExports.h"
 #include "MervikApi.h"
 #include "ModuleGlobals.h"
+#include "ReliabilityOutline.h"
 
 namespace {
-
-const char kOutline[] = "Application Sweep\n"
-                        "  FormWindow frmSweep\n"
-                        "    Contents\n"
-                        "      CustomControl cicsProgram\n"
-                        "        =287 \"ZCicsDataSource\"\n"
-                        "        @\"DATASOURCE\" \"YES\\0\"\n"
-                        "        @\"DSITEMS\" \"3 CUSTNO IN STR 8 NAME OUT STR 30 BAL OUT NUM 12\\0\"\n"
-                        "      CustomControl cicsTran\n"
-                        "        =287 \"ZCicsDataSource\"\n"
-                        "        @\"DATASOURCE\" \"YES\\0\"\n"
-                        "        @\"TRANSACTION\" \"YES\\0\"\n"
-                        "      PushButton pbCommit\n"
-                        "        @\"SOURCE\" \"cicsTran\\0\"\n"
-                        "        @\"COMMAND\" \"Commit\\0\"\n"
-                        "        MessageActions\n"
-                        "      DataField dfName\n"
-                        "        @\"SOURCE\" \"cicsProgram\\0\"\n"
-                        "        @\"ITEM\" \"NAME\\0\"\n";
-
-BOOL CALLBACK CancelIfDialog(HWND w, LPARAM) {
-    char name[16] = {};
-    GetClassNameA(w, name, sizeof name);
-    if (std::string(name) == "#32770")
-        PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
-    return TRUE;
-}
-// An entry that opens a dialog gets it cancelled from inside its message loop.
-VOID CALLBACK CancelDialogs(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(GetCurrentThreadId(), CancelIfDialog, 0);
-}
 
 class AllocationSweep : public ::testing::Test {
 protected:
     void SetUp() override {
         int line = 0;
         char message[128] = {};
-        m_outline = MervikLoadOutlineText(kOutline, &line, message, sizeof message);
+        m_outline = MervikLoadOutlineText(kReliabilityOutline, &line, message, sizeof message);
         ASSERT_NE(0u, m_outline) << line << ": " << message;
-        ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Item("frmSweep")));
+        ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Item("frmStorm")));
         m_array = HostCreateStringArray(5);
         m_listBox = CreateWindowA("LISTBOX", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
                                   nullptr, nullptr);
@@ -110,7 +80,7 @@ TEST_F(AllocationSweep, EveryEntryAnswersItsFailureResultAndLeaksNothing) {
         {"DSFormatVisualizer",
          [&] { return long(DSFormatVisualizer(m_outline, Item("dfName"), 0, 0)); }, 0},
     };
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, CancelDialogs);
+    DialogCanceller canceller; // an entry that opens a dialog gets it cancelled
     for (const Entry& entry : entries) {
         long success = entry.call(); // once unarmed: what it answers, and lazy state made
         DataItemTable.RemoveAllItems();
@@ -136,7 +106,6 @@ TEST_F(AllocationSweep, EveryEntryAnswersItsFailureResultAndLeaksNothing) {
         EXPECT_GE(allocations, entry.atLeast) << entry.name;
         RecordProperty(entry.name, int(allocations));
     }
-    KillTimer(nullptr, timer);
 }
 
 } // namespace

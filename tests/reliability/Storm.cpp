@@ -32,27 +32,9 @@
 #include "KorvalExports.h"
 #include "MervikApi.h"
 #include "ModuleGlobals.h"
+#include "ReliabilityOutline.h"
 
 namespace {
-
-const char kOutline[] = "Application Storm\n"
-                        "  FormWindow frmStorm\n"
-                        "    Contents\n"
-                        "      CustomControl cicsProgram\n"
-                        "        =287 \"ZCicsDataSource\"\n"
-                        "        @\"DATASOURCE\" \"YES\\0\"\n"
-                        "        @\"DSITEMS\" \"3 CUSTNO IN STR 8 NAME OUT STR 30 BAL OUT NUM 12\\0\"\n"
-                        "      CustomControl cicsTran\n"
-                        "        =287 \"ZCicsDataSource\"\n"
-                        "        @\"DATASOURCE\" \"YES\\0\"\n"
-                        "        @\"TRANSACTION\" \"YES\\0\"\n"
-                        "      PushButton pbGo\n"
-                        "        @\"SOURCE\" \"cicsTran\\0\"\n"
-                        "        @\"COMMAND\" \"Commit\\0\"\n"
-                        "      DataField dfName\n"
-                        "    MessageActions\n"
-                        "      On DVM_Create\n"
-                        "        Set nCount = nCount + 1\n";
 
 class Storm {
 public:
@@ -147,7 +129,7 @@ private:
         }
         int line = 0;
         char message[128];
-        DWORD o = MervikLoadOutlineText(kOutline, &line, message, sizeof message);
+        DWORD o = MervikLoadOutlineText(kReliabilityOutline, &line, message, sizeof message);
         if (o == 0) {
             std::fprintf(stderr, "storm: the storm outline does not load (line %d: %s)\n", line,
                          message);
@@ -156,11 +138,11 @@ private:
         m_outlines.push_back(o);
         m_outline = o;
         Remember(o);
-        for (const char* name : {"frmStorm", "cicsProgram", "cicsTran", "pbGo", "dfName"})
+        for (const char* name : {"frmStorm", "cicsProgram", "cicsTran", "pbCommit", "dfName"})
             Remember(MervikFindItemByName(o, name));
         HWND top = MervikOpenDesignWindows(o, MervikFindItemByName(o, "frmStorm"));
         RememberWindow(top);
-        for (const char* name : {"cicsProgram", "cicsTran", "pbGo", "dfName"})
+        for (const char* name : {"cicsProgram", "cicsTran", "pbCommit", "dfName"})
             RememberWindow(HostGetItemWindow(o, MervikFindItemByName(o, name)));
         if (m_listBox == nullptr)
             m_listBox = CreateWindowA("LISTBOX", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
@@ -272,19 +254,6 @@ void Storm::CallHost() {
     Remember(slot);
 }
 
-BOOL CALLBACK CancelIfDialog(HWND w, LPARAM) {
-    char name[16] = {};
-    GetClassNameA(w, name, sizeof name);
-    if (std::strcmp(name, "#32770") == 0)
-        PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
-    return TRUE;
-}
-
-// Closes any dialog an entry opened, from inside the dialog's own message loop.
-VOID CALLBACK CancelDialogs(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(GetCurrentThreadId(), CancelIfDialog, 0);
-}
-
 void Storm::CallModule() {
     char buffer[64];
     COLORREF colour = 0;
@@ -313,9 +282,8 @@ void Storm::CallModule() {
         [&] { DSFormatCommander(Handle(), Handle()); },
         [&] { DSFormatVisualizer(Handle(), Handle(), Handle(), Handle()); },
     };
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, CancelDialogs);
+    DialogCanceller canceller;
     calls[Pick(unsigned(calls.size()))]();
-    KillTimer(nullptr, timer);
 }
 
 bool Storm::Run(long calls) {
