@@ -5,18 +5,12 @@
 #include <charconv>
 #include <cstring>
 
+#include "KContainer.h"
 #include "KWindowKinds.h"
 
 IMPLEMENT_DYNAMIC(CKWindow, CKItem)
 
 namespace {
-
-// Stands in for a container object while the enclosing windows are walked:
-// it refuses what a container object refuses.
-class CKContainerProbe : public CKWindow {
-public:
-    BOOL IsValidKind(int k) override { return IsContainerClassKind(k); }
-};
 
 struct DataTypeName {
     int code;
@@ -87,7 +81,7 @@ BOOL CKWindow::GetContainerWindow(CKWindow& out, BOOL topLevel) {
             return 0;
     out = ancestor; // out's kind check may refuse it: kit error 1000
     while (topLevel && !out.IsTopLevel()) {
-        CKContainerProbe container;
+        CKContainer container;
         if (!out.GetContainerWindow(container, FALSE))
             break;
         out = container;

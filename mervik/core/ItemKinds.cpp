@@ -26,6 +26,7 @@ const KindEntry kKinds[] = {
     {kind::Line, "Line"},
     {kind::Picture, "Picture"},
     {kind::MDIWindow, "MDIWindow"},
+    {kind::GroupBox, "GroupBox"},
     {kind::CustomControl, "CustomControl"},
     {kind::Application, "Application"},
     {kind::BooleanDeclaration, "Boolean"},
@@ -68,6 +69,7 @@ const KindEntry kKinds[] = {
     {kind::Top, "Top"},
     {kind::FileHandleDeclaration, "FileHandle"},
     {kind::Width, "Width"},
+    {kind::BaseClasses, "BaseClasses"},
     {kind::ClassDefinitions, "ClassDefinitions"},
     {kind::FunctionalClass, "FunctionalClass"},
     {kind::FormWindowClass, "FormWindowClass"},
@@ -78,12 +80,18 @@ const KindEntry kKinds[] = {
     {kind::BaseClassName, "DerivedFrom"},
     {kind::NestedContainer, "Container"},
     {kind::ChildTableWindow, "ChildTableWindow"},
+    {kind::TableWindow2, "TableWindow2"},
     {kind::WindowFunctions, "WindowFunctions"},
     {kind::ClassFunctions, "ClassFunctions"},
     {kind::StaticVariables, "StaticVariables"},
     {kind::ClassName, "ClassName"},
     {kind::DynamicLibraryInclude, "DynamicInclude"},
+    {kind::FormWindow2, "FormWindow2"},
+    {kind::TableWindow3, "TableWindow3"},
+    {kind::MDIWindow2, "MDIWindow2"},
     {kind::Function2, "MessageFunction"},
+    {kind::DialogBox2, "DialogBox2"},
+    {kind::TableWindow4, "TableWindow4"},
     {kind::Set, "Set"},
     {kind::Call, "Call"},
     {kind::If, "If"},
@@ -174,8 +182,29 @@ bool IsChildWindowKind(int k) {
            k == kind::CustomControl || k == kind::ChildTableWindow;
 }
 
-bool IsContainerWindowKind(int k) {
-    return IsTopLevelWindowKind(k) || k == kind::NestedContainer;
+bool IsContainerWindowKind(int k) { return ContentsSectionKind(k) != 0; }
+
+int ContentsSectionKind(int k) {
+    switch (k) {
+    case kind::FormWindow:
+    case kind::FormWindow2:
+    case kind::DialogBox:
+    case kind::DialogBox2:
+    case kind::NestedContainer:
+        return kind::Contents;
+    case kind::TableWindow:
+    case kind::TableWindow2:
+    case kind::TableWindow3:
+    case kind::TableWindow4:
+    case kind::ChildTable:
+    case kind::ChildTableWindow:
+        return kind::TableContents;
+    case kind::MDIWindow:
+    case kind::MDIWindow2:
+        return kind::MDIContents;
+    default:
+        return 0;
+    }
 }
 
 const char* DefaultNamePrefix(int k) {

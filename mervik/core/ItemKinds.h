@@ -26,8 +26,12 @@ bool IsClassDefinitionKind(int itemKind);
 bool IsLibraryIncludeKind(int itemKind);
 bool IsTopLevelWindowKind(int itemKind);
 bool IsChildWindowKind(int itemKind);
-// Window kinds whose children lie in a contents section, nested containers included.
+// Window kinds whose child windows lie in a contents section: the top-level
+// windows, child tables and nested containers.
 bool IsContainerWindowKind(int itemKind);
+// The section that holds a container window's child windows (a table's lie
+// in its table contents, an MDI window's in its MDI contents), or 0.
+int ContentsSectionKind(int itemKind);
 // The prefix of the default names of the kind, or null when the kind gets none.
 const char* DefaultNamePrefix(int itemKind);
 

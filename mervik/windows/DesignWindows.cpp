@@ -139,13 +139,15 @@ HWND DesignWindows::Create(uint32_t outline, uint32_t handle, HWND parent) {
     return window;
 }
 
-// A container's child windows lie in its contents section; a nested container is a
-// sub-item of its own and gets a window that holds its child windows in turn.
+// A container's child windows lie in its contents section (a table's in its table
+// contents, an MDI window's in its MDI contents); a child table is a child window that
+// holds its columns in turn; a nested container is a sub-item of its own and gets a
+// window that holds its child windows.
 void DesignWindows::CreateChildren(uint32_t outline, uint32_t handle, HWND window) {
     Item* item = TheLibrary().outlines.FindItem(outline, handle);
     if (item == nullptr || !IsContainerWindowKind(item->kind))
         return;
-    if (Item* contents = item->FindChildOfKind(kind::Contents))
+    if (Item* contents = item->FindChildOfKind(ContentsSectionKind(item->kind)))
         for (Item* child = contents->firstChild; child != nullptr; child = child->next)
             if (IsChildWindowKind(child->kind))
                 Create(outline, child->handle, window);
@@ -209,7 +211,8 @@ HWND DesignWindows::CreateInOpenContainer(uint32_t outline, uint32_t handle) {
     // design gets its window there, as the ones opened with it did.
     Item* item = TheLibrary().outlines.FindItem(outline, handle);
     if (item == nullptr || !IsChildWindowKind(item->kind) || item->parent == nullptr ||
-        item->parent->kind != kind::Contents || item->parent->parent == nullptr)
+        item->parent->parent == nullptr ||
+        item->parent->kind != ContentsSectionKind(item->parent->parent->kind))
         return nullptr;
     HWND container = ItemWindow(outline, item->parent->parent->handle);
     return container != nullptr ? Create(outline, handle, container) : nullptr;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::size_t consumed = 0, length = std::strlen(text.c_str());
     if (!tokens.AtEnd()) {
         int count = cics::ReadNumber(tokens.Next());
-        for (int i = 0; i < count && i < 10000; ++i) {
+        for (int i = 0; i < count && i < 256; ++i) { // past its tokens every item reads empty
             cics::DataItemFields fields = cics::ReadItemFields(tokens);
             consumed += fields.name.size();
             if (fields.name.find(' ') != std::string::npos || consumed > length)

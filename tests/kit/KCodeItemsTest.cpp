@@ -336,7 +336,7 @@ TEST_F(KitCodeItems, TheFactoryMakesEachCodeClassForItsKinds) {
                    Case{Find("DVM_Create"), "CKMessageAction"},
                    Case{actionsSection, "CKActionBlock"}, Case{messageActions, "CKActionBlock"},
                    Case{HostGetFirstChild(m_outline, Find("DVM_Create")), "CKItem"},
-                   Case{Find("clsOrder"), "CKItem"}, Case{0, "CKItem"}}) {
+                   Case{Find("clsOrder"), "CKWindow"}, Case{0, "CKItem"}}) {
         std::unique_ptr<CKFactory> factory(GetItemFactory());
         std::unique_ptr<CKItem> made(factory->CreateItem(m_outline, c.item));
         EXPECT_STREQ(c.className, made->GetRuntimeClass()->m_lpszClassName) << c.item;

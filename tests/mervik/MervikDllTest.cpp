@@ -366,7 +366,7 @@ TEST_F(DesignWindowsOfFixture, EveryChildWindowItemHasARealWindowThatMapsBack) {
         HWND w = HOST(HostGetItemWindow)(o, child);
         if (childKind != kind::DataField && childKind != kind::PushButton &&
             childKind != kind::BackgroundText) {
-            EXPECT_EQ(nullptr, w) << childKind; // a table window is no child window
+            EXPECT_EQ(nullptr, w) << childKind; // a kind that is no child window
             continue;
         }
         ++windows;

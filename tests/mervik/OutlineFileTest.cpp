@@ -54,7 +54,7 @@ TEST(OutlineFile, EveryFormRoundTripsByteForByte) {
     // Built in memory and saved, then loaded again: the same text.
     std::string printed = PrintOutline(outline);
     EXPECT_NE(std::string::npos, printed.find("\n      On DVM_Create\n"));
-    EXPECT_NE(std::string::npos, printed.find("\n      477 numbered kind without a name\n"));
+    EXPECT_NE(std::string::npos, printed.find("\n      300 numbered kind without a name\n"));
     ASSERT_TRUE(lib.CloseOutline(o));
 }
 
