@@ -11,7 +11,7 @@ class CKToolPalette : public CKObject {
     DECLARE_DYNCREATE(CKToolPalette)
 public:
     // The colour of the palette bitmap that the IDE draws as transparent.
-    static const COLORREF kTransparentColour = RGB(0, 255, 0);
+    static constexpr COLORREF kTransparentColour = RGB(0, 255, 0);
 
     CKToolPalette() : CKObject(FALSE) {}
     ~CKToolPalette() override = default;

@@ -47,7 +47,8 @@ TEST(ComponentInterfaceRecords, EachClassIsMadeFromItsRecordByName) {
         EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CKObject))) << c.name;
         EXPECT_FALSE(static_cast<CKObject*>(made.get())->IsValid()) << c.name;
     }
-    EXPECT_FALSE(RUNTIME_CLASS(CKToolPalette)->IsDerivedFrom(RUNTIME_CLASS(CKZarvoObjectInterface)));
+    EXPECT_FALSE(
+        RUNTIME_CLASS(CKToolPalette)->IsDerivedFrom(RUNTIME_CLASS(CKZarvoObjectInterface)));
 }
 
 // Every hook with a result, through the base class, as the IDE calls them.
@@ -80,11 +81,20 @@ TEST(ComponentInterfaceHooks, EveryHookGivesItsDefaultWhateverTheArgumentsAndThe
                     << className << "::" << hook.name << "(" << value << ")";
         // The hooks without a result touch nothing.
         for (DWORD v : {0u, 0xFFFFFFFFu}) {
-            object->Hook5(v, v), object->Hook6(v, v), object->Hook9(v, v, v, v);
-            object->Hook10(v, v, v, v), object->Hook11(v, v), object->Hook12(v, v);
-            object->Hook13(v, v), object->Hook14(v, v), object->Hook15(v, v);
-            object->Hook19(v, v, v), object->Hook20(v, v), object->Hook21(v);
-            object->Hook22(v, v, v), object->Hook23(v, v, v);
+            object->Hook5(v, v);
+            object->Hook6(v, v);
+            object->Hook9(v, v, v, v);
+            object->Hook10(v, v, v, v);
+            object->Hook11(v, v);
+            object->Hook12(v, v);
+            object->Hook13(v, v);
+            object->Hook14(v, v);
+            object->Hook15(v, v);
+            object->Hook19(v, v, v);
+            object->Hook20(v, v);
+            object->Hook21(v);
+            object->Hook22(v, v, v);
+            object->Hook23(v, v, v);
         }
         EXPECT_EQ(nullptr, object->m_pAttachment) << className;
         EXPECT_FALSE(object->IsValid()) << className;
