@@ -1,5 +1,7 @@
 #include "KDataSourceInterface.h"
 
+#include <new> // placement new for the construct-in-place entry
+
 IMPLEMENT_DYNCREATE(CKDataSourceInterface, CKZarvoObjectInterface)
 
 DWORD CKDataSourceInterface::DataSourceHook1(DWORD, DWORD) {

@@ -1,5 +1,7 @@
 #include "KToolPalette.h"
 
+#include <new> // placement new for the construct-in-place entry
+
 IMPLEMENT_DYNCREATE(CKToolPalette, CKObject)
 
 HBITMAP CKToolPalette::QueryBitmapItem(HBITMAP bitmap, COLORREF* colour, DWORD* value) const {

@@ -1,6 +1,6 @@
 #include "KZarvoObjectInterface.h"
 
-#include <new>
+#include <new> // placement new for the construct-in-place entry; std::nothrow
 
 #include "KFactory.h"
 #include "KTestRun.h"
