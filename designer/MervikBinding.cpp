@@ -17,12 +17,16 @@ bool MervikBinding::Load(const char* path) {
         std::fprintf(stderr, "designer: cannot load %s (error %lu)\n", path, GetLastError());
         return false;
     }
-    return ByName(module, "MervikLoadOutlineFile", loadFile) &&
+    if (!(ByName(module, "MervikLoadOutlineFile", loadFile) &&
            ByName(module, "MervikLoadOutlineText", loadText) &&
            ByName(module, "MervikSaveOutlineFile", saveFile) &&
            ByName(module, "MervikSaveOutlineText", saveText) &&
            ByName(module, "MervikPrintOutline", print) &&
            ByName(module, "MervikFindItemByName", findByName) &&
            ByName(module, "MervikOpenDesignWindows", openWindows) &&
-           ByName(module, "MervikLiveStringCount", liveStrings);
+           ByName(module, "MervikLiveStringCount", liveStrings) &&
+           ByName(module, "MervikSetExecuteStarts", setExecuteStarts)))
+        return false;
+    setExecuteStarts(TRUE);
+    return true;
 }

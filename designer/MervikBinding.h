@@ -18,8 +18,12 @@ struct MervikBinding {
     decltype(&MervikFindItemByName) findByName = nullptr;
     decltype(&MervikOpenDesignWindows) openWindows = nullptr;
     decltype(&MervikLiveStringCount) liveStrings = nullptr;
+    decltype(&MervikSetExecuteStarts) setExecuteStarts = nullptr;
 
-    // False, with the reason printed, when the DLL or one of its entries is missing.
+    // False, with the reason printed, when the DLL or one of its entries is
+    // missing.  Once loaded, the library starts the commands a module asks it
+    // to run (a test run of the designed application), as the IDE does,
+    // instead of only recording them.
     bool Load(const char* path);
 
     template <class Fn> Fn* Operation(int ordinal) const {

@@ -2,21 +2,25 @@
 #include <windows.h>
 
 #include "DllHooks.h"
+#include "KToolPalette.h"
 #include "KorvalExports.h"
 #include "ModuleGlobals.h"
 
 namespace {
 const char kCommandItemText[] = "ZarvoCICS...";
-const COLORREF kPaletteTransparentColour = RGB(0, 255, 0);
 } // namespace
 
 extern "C" BOOL WINAPI FilterDllMsg(MSG* msg) { return AfxFilterDllMsg(msg); }
 
 extern "C" void WINAPI ProcessDllIdle() { AfxProcessDllIdle(); }
 
-extern "C" LRESULT WINAPI NWinClassPaletteCreate(DWORD, DWORD) { return 0; }
+extern "C" LRESULT WINAPI NWinClassPaletteCreate(DWORD a, DWORD b) {
+    return CKToolPalette().Create(a, b);
+}
 
-extern "C" LRESULT WINAPI NWinClassPaletteNotify(DWORD, DWORD, DWORD, DWORD) { return 0; }
+extern "C" LRESULT WINAPI NWinClassPaletteNotify(DWORD a, DWORD b, DWORD c, DWORD d) {
+    return CKToolPalette().Notify(a, b, c, d);
+}
 
 extern "C" LRESULT WINAPI NWinPropHelp(DWORD, DWORD, DWORD, DWORD) { return 0; }
 
@@ -29,11 +33,7 @@ extern "C" int NWinPropGetCommandItem(DWORD, DWORD, char* buffer, DWORD) {
     return static_cast<int>(sizeof kCommandItemText - 1);
 }
 
-// Writes only through the pointers that are given.
+// The palette object answers; it writes only through the pointers that are given.
 extern "C" HBITMAP NWinClassPaletteQueryBitmapItem(DWORD, COLORREF* colour, DWORD* value) {
-    if (colour != nullptr)
-        *colour = kPaletteTransparentColour;
-    if (value != nullptr)
-        *value = 0;
-    return g_hPaletteBitmap;
+    return CKToolPalette().QueryBitmapItem(g_hPaletteBitmap, colour, value);
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "KDataSourceInterface.h"
 #include "KItem.h"
 #include "KTestRun.h"
 #include "KitFixture.h"
@@ -127,6 +128,21 @@ TEST_F(TestRun, TheCommandLineFollowsTheSettingsAndTheKeysHeld) {
             << c.settings << (c.control ? " +Control" : "") << (c.shift ? " +Shift" : "");
     }
     EXPECT_NE(0u, MervikItemModifiedFlags(m_outline, m_application.m_hItem));
+}
+
+TEST_F(TestRun, BothInterfacesRunTheApplicationAsTheTestRunDoes) {
+    CKZarvoObjectInterface component;
+    CKDataSourceInterface dataSource;
+    EXPECT_EQ(0, component.RunApplication(m_application, m_window)) << "no run settings yet";
+    Settings("D:\\APPS\\ORDERS.EXE,/demo,,,,");
+    for (CKZarvoObjectInterface* object :
+         {&component, static_cast<CKZarvoObjectInterface*>(&dataSource)}) {
+        MervikSetExecuteAnswer(TRUE, 0);
+        EXPECT_EQ(1, object->RunApplication(m_application, m_window));
+        EXPECT_EQ("D:\\APPS\\ORDERS.EXE  /demo" + Numbers(), LastCommand());
+        MervikSetExecuteAnswer(FALSE, 0);
+        EXPECT_EQ(2, object->RunApplication(m_application, m_window));
+    }
 }
 
 TEST_F(TestRun, APathTooLongForItsBufferIsNotStarted) {

@@ -1,12 +1,19 @@
 // The designer's own units: reading commands and scripts, the unified diff, the PNG
 // encoder (read back by the system's decoder) and the longer-name flag of a rename.
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Command.h"
 #include "DesignerRun.h"
+#include "MervikBinding.h"
 #include "PngDecoding.h"
 #include "PngWriter.h"
 #include "RenamePreview.h"
+#include "TestPaths.h"
 #include "UnifiedDiff.h"
 
 namespace {
@@ -175,6 +182,33 @@ TEST(DesignerRename, FlagsAHitInsideALongerName) {
     EXPECT_EQ("", LongerName("cics1", 0, 5));
     EXPECT_EQ("", LongerName("Set m_hWndSource = cics1", 19, 5));
     EXPECT_EQ("", LongerName("Invoke cics1!", 7, 5));
+}
+
+// The designer is the IDE here: a command a module has the library run (the
+// test run of the designed application) is started, not only recorded.
+TEST(DesignerMervik, TheLibraryTheDesignerLoadsStartsCommandsForReal) {
+    MervikBinding mervik;
+    ASSERT_TRUE(mervik.Load((BinaryFolder() + "MERVIK11.DLL").c_str()));
+    auto execute = HOST_OPERATION_OF(mervik, HostExecute);
+    ASSERT_NE(nullptr, execute);
+    std::string output = BinaryFolder() + "designer_run_probe.txt";
+    DeleteFileA(output.c_str());
+    std::string command = BinaryFolder() + "run_probe.exe " + output + " 5 1234 66";
+    DWORD result = 0;
+    EXPECT_TRUE(execute(command.c_str(), 1, &result));
+
+    std::string written;
+    for (int wait = 0; wait < 100 && written.empty(); ++wait) {
+        Sleep(50);
+        std::ifstream in(output, std::ios::binary);
+        written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(command, written);
+    DeleteFileA(output.c_str());
+    std::string missing = BinaryFolder() + "no_such_program.exe";
+    EXPECT_FALSE(execute(missing.c_str(), 1, &result));
+    mervik.setExecuteStarts(FALSE);
+    FreeLibrary(mervik.module);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "KToolPalette.h"
 #include "KorvalExports.h"
 #include "TestPaths.h"
 
@@ -139,6 +140,36 @@ TEST_F(LoadedModule, HelpAndPaletteCreateAndNotifyAnswerZero) {
         EXPECT_EQ(0, notify(v, v, v, v));
         EXPECT_EQ(0, help(v, v, v, v));
     }
+}
+
+// The palette entries are the palette object's answers, call for call.
+TEST_F(LoadedModule, PaletteEntriesAnswerWhatThePaletteObjectAnswers) {
+    auto create = Entry<PFN_NWinClassPaletteCreate>(ORD_NWinClassPaletteCreate);
+    auto notify = Entry<PFN_NWinClassPaletteNotify>(ORD_NWinClassPaletteNotify);
+    auto query = Entry<PFN_NWinClassPaletteQueryBitmapItem>(ORD_NWinClassPaletteQueryBitmapItem);
+    ASSERT_TRUE(create && notify && query);
+    const CKToolPalette palette;
+    HBITMAP bitmap = query(0, nullptr, nullptr);
+    ASSERT_NE(nullptr, bitmap);
+    for (DWORD v : {0u, 1u, 0x80000000u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(palette.Create(v, v), create(v, v)) << v;
+        EXPECT_EQ(palette.Notify(v, v, v, v), notify(v, v, v, v)) << v;
+        COLORREF colour[2] = {v, v};
+        DWORD value[2] = {v, v};
+        EXPECT_EQ(palette.QueryBitmapItem(bitmap, &colour[0], &value[0]),
+                  query(v, &colour[1], &value[1]));
+        EXPECT_EQ(colour[0], colour[1]) << v;
+        EXPECT_EQ(value[0], value[1]) << v;
+        EXPECT_EQ(CKToolPalette::kTransparentColour, colour[1]);
+    }
+    // Either pointer may be missing: the other is still written.
+    COLORREF colour = 1;
+    DWORD value = 1;
+    EXPECT_EQ(bitmap, query(0, &colour, nullptr));
+    EXPECT_EQ(bitmap, query(0, nullptr, &value));
+    EXPECT_EQ(palette.QueryBitmapItem(bitmap, nullptr, nullptr), query(0, nullptr, nullptr));
+    EXPECT_EQ(0x0000FF00u, colour);
+    EXPECT_EQ(0u, value);
 }
 
 TEST_F(LoadedModule, MessageFilterAndIdleReturnAndNothingIsClaimed) {
