@@ -66,6 +66,7 @@ public:                                                                         
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                           \
     void class_name::Construct(void* memory) {                                                     \
-        new (memory) class_name;                                                                   \
+        if (memory != nullptr) /* no block: nothing to construct */                                \
+            new (memory) class_name;                                                               \
     }                                                                                              \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::Construct)
