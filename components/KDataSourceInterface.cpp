@@ -2,7 +2,12 @@
 
 #include <new> // placement new for the construct-in-place entry
 
-IMPLEMENT_DYNCREATE(CKDataSourceInterface, CKZarvoObjectInterface)
+// The IDE may hand the record no memory: then nothing is constructed.
+void CKDataSourceInterface::Construct(void* memory) {
+    if (memory != nullptr)
+        new (memory) CKDataSourceInterface;
+}
+IMPLEMENT_RUNTIMECLASS(CKDataSourceInterface, CKZarvoObjectInterface, 0xFFFF, CKDataSourceInterface::Construct)
 
 DWORD CKDataSourceInterface::DataSourceHook1(DWORD, DWORD) {
     return 0;

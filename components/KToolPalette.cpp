@@ -2,7 +2,12 @@
 
 #include <new> // placement new for the construct-in-place entry
 
-IMPLEMENT_DYNCREATE(CKToolPalette, CKObject)
+// The IDE may hand the record no memory: then nothing is constructed.
+void CKToolPalette::Construct(void* memory) {
+    if (memory != nullptr)
+        new (memory) CKToolPalette;
+}
+IMPLEMENT_RUNTIMECLASS(CKToolPalette, CKObject, 0xFFFF, CKToolPalette::Construct)
 
 HBITMAP CKToolPalette::QueryBitmapItem(HBITMAP bitmap, COLORREF* colour, DWORD* value) const {
     if (colour != nullptr)

@@ -5,7 +5,12 @@
 #include "KFactory.h"
 #include "KTestRun.h"
 
-IMPLEMENT_DYNCREATE(CKZarvoObjectInterface, CKObject)
+// The IDE may hand the record no memory: then nothing is constructed.
+void CKZarvoObjectInterface::Construct(void* memory) {
+    if (memory != nullptr)
+        new (memory) CKZarvoObjectInterface;
+}
+IMPLEMENT_RUNTIMECLASS(CKZarvoObjectInterface, CKObject, 0xFFFF, CKZarvoObjectInterface::Construct)
 
 CKZarvoObjectInterface::~CKZarvoObjectInterface() {
     delete m_pAttachment;
