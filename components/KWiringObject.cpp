@@ -1,13 +1,8 @@
 #include "KWiringObject.h"
+#include "KWiredWindows.h"
 
 #include "KItem.h"
 #include "KindTable.h"
-
-namespace {
-
-// The properties that record an established wiring; a copy must not keep them.
-const char* const kWiringRecords[] = {"SYMBOLNAME", "WIREDITEM", "WIREDSOURCE", "WIREDNAME"};
-} // namespace
 
 CKWiringObject::CKWiringObject(HOUTLINE outline, HITEM item)
     : m_hWnd(item != 0 ? HostGetItemWindow(outline, item) : nullptr), m_hItem(item),
@@ -269,11 +264,8 @@ BOOL CKWiringObject::Duplicate(CKWiringObject& out) {
     BOOL previous = HostSetOutlineMode(m_hOutline, 1);
     HITEM copy = HostCopyItem(m_hOutline, m_hItem, m_hOutline, parent.m_hItem, m_hItem, 1, 1);
     HostSetOutlineMode(m_hOutline, previous);
-    if (copy != 0) {
-        CKItem copied(m_hOutline, copy);
-        for (const char* record : kWiringRecords)
-            copied.RemoveNamedProperty(record);
-    }
+    if (copy != 0)
+        CKVisualizerWindow(m_hOutline, copy).ClearWiring();
     out.AttachItem(copy);
     return copy != 0;
 }

@@ -55,6 +55,9 @@ public:
     BOOL GetContainer(CKWiringObject& out);
     // A child window of this container by name, letter case ignored, depth first.
     BOOL FindChildWindowByName(const char* name, CKWiringObject& out);
+    // Rewires the windows of this form or dialog (and of its nested
+    // container) whose SOURCE or MASTER TABLE is exactly the old name; always 1.
+    BOOL RenameSourceReferences(const char* oldName, const char* newName);
 
     // Texts and kinds (-1 / out unchanged without handles).
     int GetKind();

@@ -61,6 +61,7 @@ TEST_F(DesignerProgram, PlacesItemsWithTheirSectionsAndDesignWindows) {
                                 "        =455 \"KORVAL11.DLL\"\n"
                                 "        @\"DATASOURCE\" \"YES\\0\"\n"
                                 "        @\"TRANSACTION\" \"YES\\0\"\n"
+                                "        @\"SYMBOLNAME\" \"txNew\\0\"\n"
                                 "        MessageActions\n"))
         << saved;
     EXPECT_TRUE(Contains(saved, "      CustomControl cicsNew\n"

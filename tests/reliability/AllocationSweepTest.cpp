@@ -58,6 +58,9 @@ TEST_F(AllocationSweep, EveryEntryAnswersItsFailureResultAndLeaksNothing) {
     COLORREF colour = 0;
     DWORD value = 0;
     MSG msg = {};
+    // Formatting gives these windows their generated names: they are held by handle.
+    const HITEM commander = Item("pbCommit");
+    const HITEM visualizer = Item("dfName");
     const Entry entries[] = {
         {"CicsDSWndProc", [&] { return long(CicsDSWndProc(Window("cicsTran"), WM_PAINT, 0, 0)); }, 0},
         {"FilterDllMsg", [&] { return long(FilterDllMsg(&msg)); }, FALSE},
@@ -76,9 +79,9 @@ TEST_F(AllocationSweep, EveryEntryAnswersItsFailureResultAndLeaksNothing) {
         {"DSEnumCommands", [&] { return long(DSEnumCommands(Window("cicsTran"), m_listBox)); }, 0,
          3},
         {"DSFormatCommander",
-         [&] { return long(DSFormatCommander(m_outline, Item("pbCommit"))); }, 0},
+         [&] { return long(DSFormatCommander(m_outline, commander)); }, 0},
         {"DSFormatVisualizer",
-         [&] { return long(DSFormatVisualizer(m_outline, Item("dfName"), 0, 0)); }, 0},
+         [&] { return long(DSFormatVisualizer(m_outline, visualizer, 0, 0)); }, 0},
     };
     DialogCanceller canceller; // an entry that opens a dialog gets it cancelled
     for (const Entry& entry : entries) {

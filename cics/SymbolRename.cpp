@@ -1,0 +1,79 @@
+#include "SymbolRename.h"
+
+#include "KTreeIterator.h"
+#include "KWiredWindows.h"
+#include "ServiceProperties.h"
+
+CSymbolRenameFilter::CSymbolRenameFilter(const char* oldName, const char* newName,
+                                         BOOL matchCase, BOOL partial)
+    : CKNameFilter(oldName, matchCase, partial), m_strReplacement(newName), m_nCount(0) {}
+
+BOOL CSymbolRenameFilter::ReplaceName(CString& text) {
+    if (m_strPattern.IsEmpty())
+        return 0;
+    int pos = -1;
+    if (!m_bPartial) {
+        BOOL equal = m_bMatchCase ? text == m_strPattern : text.CompareNoCase(m_strPattern) == 0;
+        pos = equal ? 0 : -1;
+    } else {
+        // The name filter keeps a case-blind pattern upper-cased; upper-casing
+        // keeps every byte in its place, so the position holds in the text.
+        CString searched = text;
+        if (!m_bMatchCase)
+            searched.MakeUpper();
+        pos = searched.Find(m_strPattern);
+    }
+    if (pos < 0)
+        return 0;
+    ++m_nCount;
+    text = text.Left(pos) + m_strReplacement + text.Mid(pos + m_strPattern.GetLength());
+    return 1;
+}
+
+void CSymbolRenameFilter::Visit(CKItem& item) {
+    CString value;
+    if (!item.GetNamedProperty(cics::DATASOURCE, value)) {
+        value = item.GetText();
+        if (ReplaceName(value))
+            item.WriteText(value);
+    }
+    if (item.GetNamedProperty(cics::JOINTRAN, value) && ReplaceName(value)) {
+        item.SetNamedProperty(cics::JOINTRAN, static_cast<const char*>(value), 0);
+        item.MarkModified(0, 0);
+    }
+    if (item.GetNamedProperty("SOURCE", value))
+        RenameSource(item, value);
+}
+
+void CSymbolRenameFilter::RenameSource(CKItem& item, CString& value) {
+    // A wired window's source is renamed through the window alone: renaming the
+    // stored property first and the window's copy of it after would rename a
+    // new name that contains the old one twice (cics1 -> cics12 -> cics122).
+    CString probe;
+    if (item.GetNamedProperty("COMMAND", probe)) {
+        CKCommanderWindow commander(item.m_hOutline, item.m_hItem);
+        CKString source = commander.GetSource();
+        if (ReplaceName(source) && commander.SetSource(source))
+            item.MarkModified(0, 0);
+        CKWindow window(item.m_hOutline, item.m_hItem);
+        window.GetTitle(value);
+        if (ReplaceName(value))
+            window.SetTitle(value);
+    } else if (item.GetNamedProperty("ITEM", probe)) {
+        CKVisualizerWindow visualizer(item.m_hOutline, item.m_hItem);
+        CKString source = visualizer.GetSource();
+        if (ReplaceName(source) && visualizer.SetSource(source))
+            item.MarkModified(0, 0);
+    } else if (ReplaceName(value)) {
+        item.SetNamedProperty("SOURCE", static_cast<const char*>(value), 0);
+        item.MarkModified(0, 0);
+    }
+}
+
+int RenameSymbol(CKItem& root, const char* oldName, const char* newName, BOOL matchCase,
+                 BOOL partial) {
+    CSymbolRenameFilter filter(oldName, newName, matchCase, partial);
+    CKTreeIterator walk(&filter, root);
+    walk.Run();
+    return filter.m_nCount;
+}

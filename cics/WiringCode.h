@@ -1,0 +1,26 @@
+// What a CICS component gives the windows wired to it: a commander's command
+// code, title, name, width and "DVM_Create" code; a visualizer's data type,
+// input setting, width, maximum length and name; and a Program Service's
+// join-transaction code.  The generated code is rewritten as a whole each
+// time: the window's "DVM_Create" message action is deleted and made anew.
+//
+// A window without a message-actions section cannot hold the code: the kit
+// raises its error there, and the callers (the module's entries) report it.
+#pragma once
+
+#include "HostOutline.h"
+
+class CDataItemTable;
+
+namespace cics {
+// The command code of a command as decimal text, or null for a command the
+// services do not know (the name is matched exactly, letter case included).
+const char* CommandCode(const char* command);
+
+void WriteCommanderCode(HOUTLINE outline, HITEM commander, const char* source);
+void WriteJoinTransactionCode(HOUTLINE outline, HITEM programService, const char* transaction);
+
+// Each answers 0, and changes nothing, for an item the outline does not hold.
+BOOL FormatCommander(HOUTLINE outline, HITEM commander);
+BOOL FormatVisualizer(HOUTLINE outline, HITEM visualizer, const CDataItemTable& items);
+} // namespace cics

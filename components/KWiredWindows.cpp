@@ -1,0 +1,56 @@
+#include "KWiredWindows.h"
+
+namespace {
+BOOL StoreSource(CKItem& item, CKString& cache, const CKString& name) {
+    BOOL stored = item.SetNamedProperty("SOURCE", static_cast<const char*>(name),
+                                        WORD(name.GetLength() + 1));
+    if (stored)
+        cache = name;
+    return stored;
+}
+} // namespace
+
+CKVisualizerWindow::CKVisualizerWindow(HOUTLINE outline, HITEM item)
+    : CKWiredChild(outline, item) {
+    GetNamedProperty("ITEM", m_strItem);
+    GetNamedProperty("SOURCE", m_strSource);
+}
+
+BOOL CKVisualizerWindow::SetSource(CKString name) { return StoreSource(*this, m_strSource, name); }
+
+BOOL CKVisualizerWindow::SetText(const char* text, BOOL verbatim) {
+    CString name = text != nullptr ? text : "";
+    if (name.IsEmpty()) {
+        // The host names only items it is told are being edited.
+        SetOutlineMode(1);
+        HostSetDefaultName(m_hOutline, m_hItem);
+        SetOutlineMode(0);
+        name = GetName() + m_strItem + "_" + m_strSource;
+    }
+    if (!CKItem::SetText(name, verbatim))
+        return 0;
+    return SetNamedProperty("SYMBOLNAME", static_cast<const char*>(name), 0);
+}
+
+BOOL CKVisualizerWindow::ClearWiring() {
+    static const char* const records[] = {"SYMBOLNAME", "WIREDITEM", "WIREDSOURCE", "WIREDNAME"};
+    for (const char* record : records)
+        RemoveNamedProperty(record);
+    return 1;
+}
+
+CKCommanderWindow::CKCommanderWindow(HOUTLINE outline, HITEM item) : CKWiredChild(outline, item) {
+    GetNamedProperty("COMMAND", m_strCommand);
+    GetNamedProperty("SOURCE", m_strSource);
+}
+
+BOOL CKCommanderWindow::SetSource(CKString name) { return StoreSource(*this, m_strSource, name); }
+
+BOOL CKCommanderWindow::SetText(const char* text, BOOL verbatim) {
+    CString name = text != nullptr ? text : "";
+    if (name.IsEmpty()) {
+        HostSetDefaultName(m_hOutline, m_hItem);
+        name = GetName() + m_strCommand + "_" + m_strSource;
+    }
+    return CKItem::SetText(name, verbatim);
+}

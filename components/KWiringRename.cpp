@@ -1,0 +1,47 @@
+// Following a data source whose name changed: the windows of a form or dialog
+// that name it as their source or master table are rewired to the new name.
+#include "KWiringObject.h"
+
+#include "KindTable.h"
+
+namespace {
+void FollowRename(CKWiringObject& child, const char* key, const char* oldName,
+                  const char* newName) {
+    CKString value;
+    child.GetNamedProperty(key, value);
+    if (lstrcmpA(value, oldName) == 0 && child.SetNamedProperty(key, newName))
+        child.MarkModified(0);
+}
+} // namespace
+
+BOOL CKWiringObject::RenameSourceReferences(const char* oldName, const char* newName) {
+    if (oldName == nullptr || newName == nullptr)
+        return 1;
+    BOOL mdi = GetKind() == kind::MDIWindow;
+    CKWiringObject section;
+    if (mdi)
+        FindSubItem(kind::NestedContainer, section);
+    else
+        GetContentsSection(section);
+    if (section.m_hItem == 0)
+        return 1;
+    CKWiringObject child;
+    section.GetFirstChild(child);
+    bool switched = mdi;
+    while (child.m_hItem != 0) {
+        FollowRename(child, "SOURCE", oldName, newName);
+        FollowRename(child, "MASTER TABLE", oldName, newName);
+        CKWiringObject next;
+        child.GetNextSibling(next);
+        child = next;
+        if (!switched && child.m_hItem == 0) {
+            // Then the windows of the nested container, once.
+            switched = true;
+            CKWiringObject nested, contents;
+            FindSubItem(kind::NestedContainer, nested);
+            nested.GetContentsSection(contents);
+            contents.GetFirstChild(child);
+        }
+    }
+    return 1;
+}
