@@ -1,5 +1,6 @@
 #include "SymbolRename.h"
 
+#include "KTextSearch.h"
 #include "KTreeIterator.h"
 #include "KWiredWindows.h"
 #include "ServiceProperties.h"
@@ -13,27 +14,25 @@ BOOL CSymbolRenameFilter::ReplaceName(CString& text) {
         return 0;
     int pos = -1;
     if (!m_bPartial) {
-        BOOL equal = m_bMatchCase ? text == m_strPattern : text.CompareNoCase(m_strPattern) == 0;
+        BOOL equal = m_bMatchCase ? text == m_strPattern : EqualsIgnoringCase(text, m_strPattern);
         pos = equal ? 0 : -1;
     } else {
         // The name filter keeps a case-blind pattern upper-cased; upper-casing
         // keeps every byte in its place, so the position holds in the text.
-        CString searched = text;
-        if (!m_bMatchCase)
-            searched.MakeUpper();
-        pos = searched.Find(m_strPattern);
+        pos = FindPattern(text, m_strPattern, !m_bMatchCase);
     }
     if (pos < 0)
         return 0;
     ++m_nCount;
-    text = text.Left(pos) + m_strReplacement + text.Mid(pos + m_strPattern.GetLength());
+    ReplaceAt(text, pos, m_strPattern.GetLength(), m_strReplacement);
     return 1;
 }
 
 void CSymbolRenameFilter::Visit(CKItem& item) {
-    CString value;
+    // One string, reused over the whole walk, holds each text and value read.
+    CString& value = m_strText;
     if (!item.GetNamedProperty(cics::DATASOURCE, value)) {
-        value = item.GetText();
+        item.GetText(value);
         if (ReplaceName(value))
             item.WriteText(value);
     }

@@ -80,11 +80,21 @@ BOOL CKItem::SetKind(int kind) {
 
 int CKItem::GetKind() const { return HostGetItemKind(m_hOutline, m_hItem); }
 
-CString CKItem::GetText() const {
+namespace {
+void ReadItemText(HOUTLINE outline, HITEM item, CString& out) {
     HOSTSTR handle = 0;
-    HostGetItemText(m_hOutline, m_hItem, 1, &handle);
-    return CKString(handle); // the library keeps this string
+    HostGetItemText(outline, item, 1, &handle);
+    ReadHostString(handle, out); // the library keeps this string
 }
+} // namespace
+
+CString CKItem::GetText() const {
+    CString text;
+    ReadItemText(m_hOutline, m_hItem, text);
+    return text;
+}
+
+void CKItem::GetText(CString& out) const { ReadItemText(m_hOutline, m_hItem, out); }
 
 CString CKItem::GetName() const {
     CString name = GetText();
@@ -121,13 +131,13 @@ BOOL CKItem::GetProperty(int kind, CString& out) {
     if (holder == 0)
         return 0;
     if (holder != m_hItem) {
-        out = CKItem(m_hOutline, holder).GetText();
+        ReadItemText(m_hOutline, holder, out);
         return 1;
     }
     HOSTSTR handle = 0;
     if (!HostGetItemProperty(m_hOutline, m_hItem, kind, 1, &handle))
         return 0;
-    out = CKString(handle); // kept by the library
+    ReadHostString(handle, out); // kept by the library
     return 1;
 }
 
@@ -151,7 +161,7 @@ BOOL CKItem::GetNamedProperty(const char* name, CString& out) {
     CKHostString handle;
     BOOL result = HostGetNamedProperty(m_hOutline, m_hItem, name, handle.Slot());
     if (result)
-        out = CKString(handle.Get());
+        ReadHostString(handle.Get(), out);
     return result;
 }
 

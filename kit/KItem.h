@@ -65,6 +65,8 @@ public:
     // Reading the item.
     int GetKind() const;
     CString GetText() const;
+    // The same text into out, reusing its buffer: a walk reads every text into one string.
+    void GetText(CString& out) const;
     CString GetName() const;
     CString GetKindName(BOOL shortForm);
     void GetClassName(CString& out);

@@ -3,8 +3,10 @@
 #include "KItem.h"
 
 void CKLineFilter::Visit(CKItem& item) {
-    CString line;
-    line.Format("%s %s", static_cast<const char*>(item.GetKindName(FALSE)),
-                static_cast<const char*>(item.GetText()));
-    m_bMatched = Matches(line);
+    // The line as the outline shows it: kind name, a blank, the text.
+    item.GetText(m_strText);
+    m_strLine = item.GetKindName(FALSE);
+    m_strLine += ' ';
+    m_strLine += m_strText;
+    m_bMatched = Matches(m_strLine);
 }

@@ -8,4 +8,7 @@ class CKLineFilter : public CKNameFilter {
 public:
     using CKNameFilter::CKNameFilter;
     void Visit(CKItem& item) override;
+
+private:
+    CKString m_strLine; // reused over the walk, as the text is
 };

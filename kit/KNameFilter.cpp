@@ -1,6 +1,7 @@
 #include "KNameFilter.h"
 
 #include "KItem.h"
+#include "KTextSearch.h"
 
 CKNameFilter::CKNameFilter(const char* pattern, BOOL matchCase, BOOL partial)
     : m_bMatchCase(matchCase), m_bPartial(partial) {
@@ -16,17 +17,14 @@ void CKNameFilter::StorePattern(const char* pattern) {
 }
 
 BOOL CKNameFilter::Matches(const CString& text) const {
-    if (m_bMatchCase)
-        return m_bPartial ? text.Find(m_strPattern) >= 0 : text == m_strPattern;
     if (!m_bPartial)
-        return text.CompareNoCase(m_strPattern) == 0;
-    CString upper = text;
-    upper.MakeUpper();
-    return upper.Find(m_strPattern) >= 0;
+        return m_bMatchCase ? text == m_strPattern : EqualsIgnoringCase(text, m_strPattern);
+    return FindPattern(text, m_strPattern, !m_bMatchCase) >= 0;
 }
 
 void CKNameFilter::Visit(CKItem& item) {
     if (m_strPattern.IsEmpty())
         return;
-    m_bMatched = Matches(item.GetText());
+    item.GetText(m_strText);
+    m_bMatched = Matches(m_strText);
 }

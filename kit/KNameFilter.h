@@ -23,6 +23,9 @@ protected:
     // The comparison every name filter applies to the text it looks at.
     BOOL Matches(const CString& text) const;
 
+    // The visited item's text: one buffer serves the whole walk.
+    CKString m_strText;
+
 private:
     void StorePattern(const char* pattern);
 };

@@ -1,32 +1,30 @@
 #include "KReplaceFilter.h"
 
 #include "KItem.h"
+#include "KTextSearch.h"
 
 void CKReplaceFilter::Visit(CKItem& item) {
     // An empty pattern matches nothing, as for every name filter: found at
     // position 0 of every text, it would rewrite the whole subtree.
     if (m_strPattern.IsEmpty())
         return;
-    CString text = item.GetText();
+    item.GetText(m_strText);
     if (!m_bPartial) {
-        BOOL equal = m_bMatchCase ? text == m_strPattern : text.CompareNoCase(m_strPattern) == 0;
+        BOOL equal = m_bMatchCase ? m_strText == m_strPattern
+                                  : EqualsIgnoringCase(m_strText, m_strPattern);
         if (equal) {
             ++m_nCount;
             item.WriteText(m_strReplacement);
         }
         return;
     }
-    // Without match case the search runs on an upper-cased copy; upper-casing
+    // Without match case the search runs as on an upper-cased copy; upper-casing
     // keeps every byte where it was, so the position found is the position in
     // the item's own text, and the rest of the line is kept as it was.
-    CString searched = text;
-    if (!m_bMatchCase)
-        searched.MakeUpper();
-    int pos = searched.Find(m_strPattern);
+    int pos = FindPattern(m_strText, m_strPattern, !m_bMatchCase);
     if (pos < 0)
         return;
     ++m_nCount;
-    CString replaced = text.Left(pos) + m_strReplacement +
-                       text.Mid(pos + m_strPattern.GetLength());
-    item.WriteText(replaced);
+    ReplaceAt(m_strText, pos, m_strPattern.GetLength(), m_strReplacement);
+    item.WriteText(m_strText);
 }

@@ -7,16 +7,19 @@ namespace {
 int LockedLength(const char* text) { return text == nullptr ? 0 : int(std::strlen(text)); }
 } // namespace
 
-CKString::CKString(HOSTSTR handle) {
-    if (handle == 0)
+CKString::CKString(HOSTSTR handle) { ReadHostString(handle, *this); }
+
+void ReadHostString(HOSTSTR handle, CString& out) {
+    if (handle == 0) {
+        out.Empty();
         return;
+    }
     DWORD reported = 0;
     const char* text = HostLockString(handle, &reported);
-    if (reported == 0)
-        return;
-    int length = LockedLength(text);
-    if (length > 0)
-        CString::operator=(CString(text, length));
+    if (reported == 0 || LockedLength(text) == 0)
+        out.Empty();
+    else
+        out = text;
 }
 
 void CKString::SetFromHandle(HOSTSTR handle) {
@@ -26,11 +29,10 @@ void CKString::SetFromHandle(HOSTSTR handle) {
     }
     DWORD reported = 0;
     const char* text = HostLockString(handle, &reported);
-    int length = LockedLength(text);
-    if (length == 0)
+    if (LockedLength(text) == 0)
         Empty();
     else
-        CString::operator=(CString(text, length));
+        CString::operator=(text);
 }
 
 HOSTSTR CKString::ToHandle() const {

@@ -61,6 +61,10 @@ public:
     BOOL MakeLabelText();
 };
 
+// The host string's text into out, as the constructor from a handle reads it
+// (empty for handle 0 or a string the host reports as empty); out's buffer is
+// reused, so a walk that reads into one string allocates only as texts grow.
+void ReadHostString(HOSTSTR handle, CString& out);
 // Cuts the string before the first occurrence of ch (double-byte aware).
 void TruncateAt(CString& text, char ch);
 // Cuts at ':', then '!', then a blank, then a tab: what is left is the item's name.
