@@ -2,7 +2,6 @@
 
 #include "KTextSearch.h"
 #include "KTreeIterator.h"
-#include "KWiredWindows.h"
 #include "ServiceProperties.h"
 
 CSymbolRenameFilter::CSymbolRenameFilter(const char* oldName, const char* newName,
@@ -45,28 +44,22 @@ void CSymbolRenameFilter::Visit(CKItem& item) {
 }
 
 void CSymbolRenameFilter::RenameSource(CKItem& item, CString& value) {
-    // A wired window's source is renamed through the window alone: renaming the
-    // stored property first and the window's copy of it after would rename a
-    // new name that contains the old one twice (cics1 -> cics12 -> cics122).
-    CString probe;
-    if (item.GetNamedProperty("COMMAND", probe)) {
-        CKCommanderWindow commander(item.m_hOutline, item.m_hItem);
-        CKString source = commander.GetSource();
-        if (ReplaceName(source) && commander.SetSource(source))
+    // A commander (COMMAND) or visualizer (ITEM) is a wired window, whose
+    // source is its SOURCE as just read: it is renamed once, never first as a
+    // property and then again as the window's copy of it (a new name that
+    // contains the old one would grow twice: cics1 -> cics12 -> cics122).
+    BOOL commander = item.GetNamedProperty("COMMAND", m_strProbe);
+    BOOL wired = commander || item.GetNamedProperty("ITEM", m_strProbe);
+    if (ReplaceName(value)) {
+        // A wired window counts as changed only when its new source is stored.
+        BOOL stored = item.SetNamedProperty("SOURCE", static_cast<const char*>(value), 0);
+        if (stored || !wired)
             item.MarkModified(0, 0);
-        CKWindow window(item.m_hOutline, item.m_hItem);
-        window.GetTitle(value);
-        if (ReplaceName(value))
-            window.SetTitle(value);
-    } else if (item.GetNamedProperty("ITEM", probe)) {
-        CKVisualizerWindow visualizer(item.m_hOutline, item.m_hItem);
-        CKString source = visualizer.GetSource();
-        if (ReplaceName(source) && visualizer.SetSource(source))
-            item.MarkModified(0, 0);
-    } else if (ReplaceName(value)) {
-        item.SetNamedProperty("SOURCE", static_cast<const char*>(value), 0);
-        item.MarkModified(0, 0);
     }
+    // A push button's title names its source ("Invoke" and the name).  One
+    // without a title keeps none: the name is looked for in the title only.
+    if (commander && item.GetProperty(kind::Title, value) && ReplaceName(value))
+        item.SetProperty(kind::Title, value, TRUE);
 }
 
 int RenameSymbol(CKItem& root, const char* oldName, const char* newName, BOOL matchCase,

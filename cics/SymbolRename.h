@@ -25,9 +25,12 @@ public:
     int m_nCount;
 
 private:
-    // Renames an item's SOURCE once: through the window when it is a
-    // commander or visualizer, which for a commander also renames its title.
+    // Renames an item's SOURCE (once, also for a wired window) and a
+    // commander's title.
     void RenameSource(CKItem& item, CString& value);
+
+    CKString m_strProbe; // COMMAND or ITEM, read only to tell the wired windows
+
 };
 
 // The number of replacements made under the root (the root included).
