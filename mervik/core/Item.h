@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mervik {
@@ -31,6 +32,10 @@ struct Item {
     std::string text;
     bool isProtected = false;
     uint32_t modifiedFlags = 0;
+    // Change notifications received, by the kind they named: kept with the
+    // item, so that counting one costs the same in an outline of any size and
+    // the counts go when the item goes.
+    std::vector<std::pair<int, unsigned>> notifications;
     std::vector<NumberedProperty> numbered;
     std::vector<NamedProperty> named;
 

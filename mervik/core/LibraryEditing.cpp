@@ -1,8 +1,5 @@
 // The editing operations of the library: inserting, deleting and copying
 // items, outline checks and modes, and edit brackets.
-#include <climits>
-#include <vector>
-
 #include "ItemKinds.h"
 #include "Library.h"
 
@@ -25,18 +22,9 @@ bool Library::DeleteItem(uint32_t o, uint32_t i) {
     if (item == nullptr)
         return false;
     Outline& outline = OutlineOf(*item);
-    std::vector<uint32_t> gone;
-    if (!outline.notifications.empty())
-        WalkSubtree(*item, [&](Item& each) { gone.push_back(each.handle); });
     if (!outlines.Delete(*item))
         return false;
     outline.modified = true;
-    // The notifications of deleted items go with them: the record stays as
-    // small as the outline however long a session edits it.
-    auto& notifications = outline.notifications;
-    for (uint32_t handle : gone)
-        notifications.erase(notifications.lower_bound({handle, INT_MIN}),
-                            notifications.upper_bound({handle, INT_MAX}));
     return true;
 }
 

@@ -27,7 +27,8 @@ bool Library::ItemText(uint32_t o, uint32_t i, int mode, uint32_t* h) {
     Item* item = Find(o, i);
     if (item == nullptr || h == nullptr || (mode != 0 && mode != 1))
         return false;
-    std::string text = mode == 0 ? NameOfText(item->text) : item->text;
+    std::string name;
+    const std::string& text = mode == 0 ? (name = NameOfText(item->text)) : item->text;
     if (*h == 0)
         return (*h = strings.WriteKept(OutlineOf(*item).scratch, text)) != 0;
     return strings.WriteText(h, text);
@@ -81,7 +82,12 @@ bool Library::NotifyItemChanged(uint32_t o, uint32_t i, int propertyKind) {
     Item* item = Find(o, i);
     if (item == nullptr)
         return false;
-    ++OutlineOf(*item).notifications[{i, propertyKind}];
+    for (auto& entry : item->notifications)
+        if (entry.first == propertyKind) {
+            ++entry.second;
+            return true;
+        }
+    item->notifications.emplace_back(propertyKind, 1u);
     return true;
 }
 
@@ -90,9 +96,15 @@ int Library::Notifications(uint32_t o, uint32_t i, int propertyKind) const {
     if (outline == nullptr)
         return -1;
     unsigned count = 0;
-    for (const auto& entry : outline->notifications)
-        if ((i == 0 || entry.first.first == i) && entry.first.second == propertyKind)
-            count += entry.second;
+    auto add = [&](const Item& item) {
+        for (const auto& entry : item.notifications)
+            if (entry.first == propertyKind)
+                count += entry.second;
+    };
+    if (i == 0)
+        WalkSubtree(*outline->root, add);
+    else if (const Item* item = Find(o, i))
+        add(*item);
     return count > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(count);
 }
 

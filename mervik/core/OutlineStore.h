@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +18,6 @@ struct Outline {
     Item* root = nullptr;
     bool outlineMode = false;
     bool modified = false;
-    // Change notifications received, by item and by the kind they named.
-    std::map<std::pair<uint32_t, int>, unsigned> notifications;
     // The string the library keeps for texts it hands out without a caller-owned handle.
     uint32_t scratch = 0;
 };

@@ -8,7 +8,13 @@ namespace mervik {
 StringStore::~StringStore() = default;
 
 uint32_t StringStore::Add(std::size_t size, StringOwner owner) {
-    auto string = std::make_unique<HostString>();
+    std::unique_ptr<HostString> string;
+    if (spare_.empty()) {
+        string = std::make_unique<HostString>();
+    } else {
+        string = std::move(spare_.back());
+        spare_.pop_back();
+    }
     string->bytes.assign(size + 1, '\0');
     string->owner = owner;
     uint32_t handle = strings_.Add(std::move(string));
@@ -19,10 +25,14 @@ uint32_t StringStore::Add(std::size_t size, StringOwner owner) {
 
 void StringStore::Release(uint32_t handle) {
     std::unique_ptr<HostString> string = strings_.Remove(handle);
-    if (string && string->owner == StringOwner::Caller) {
+    if (!string)
+        return;
+    if (string->owner == StringOwner::Caller) {
         assert(liveCallerStrings_ > 0);
         --liveCallerStrings_;
     }
+    if (spare_.size() < kSpareStrings && string->bytes.capacity() <= kSpareBytes)
+        spare_.push_back(std::move(string));
 }
 
 uint32_t StringStore::Create(uint32_t size) {
@@ -56,16 +66,23 @@ bool StringStore::Free(uint32_t handle) {
     return true;
 }
 
-bool StringStore::WriteBytes(uint32_t* handle, const std::string& bytes) {
-    if (handle == nullptr)
+bool StringStore::Write(uint32_t* handle, const char* data, std::size_t length, bool withNul) {
+    std::size_t size = length + (withNul ? 1 : 0);
+    if (handle == nullptr || size > kMaxStringBytes)
         return false;
+    HostString* string = nullptr;
     if (*handle == 0) {
-        *handle = CreateBytes(bytes);
-        return *handle != 0;
+        *handle = Add(size, StringOwner::Caller);
+        string = Find(*handle);
+    } else {
+        string = Find(*handle);
+        if (string == nullptr)
+            return false;
+        string->bytes.resize(size + 1);
     }
-    if (bytes.size() > kMaxStringBytes || !Resize(*handle, static_cast<uint32_t>(bytes.size())))
-        return false;
-    std::memcpy(Find(*handle)->bytes.data(), bytes.data(), bytes.size());
+    std::memcpy(string->bytes.data(), data, length);
+    string->bytes[length] = '\0';
+    string->bytes[size] = '\0';
     return true;
 }
 

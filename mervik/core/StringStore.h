@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,10 +47,12 @@ public:
 
     // Writes the bytes into the existing string *handle, or into a new caller-owned one
     // when *handle is 0.
-    bool WriteBytes(uint32_t* handle, const std::string& bytes);
+    bool WriteBytes(uint32_t* handle, const std::string& bytes) {
+        return Write(handle, bytes.data(), bytes.size(), false);
+    }
     // WriteBytes of the text and its NUL.
     bool WriteText(uint32_t* handle, const std::string& text) {
-        return WriteBytes(handle, std::string(text).append(1, '\0'));
+        return Write(handle, text.data(), text.size(), true);
     }
     // Writes the text into the library-owned string kept in the slot, making it on first use.
     uint32_t WriteKept(uint32_t& slot, const std::string& text);
@@ -70,6 +73,13 @@ public:
     std::size_t StringSlots() const { return strings_.SlotCount(); }
 
 private:
+    // Strings freed are kept for the next ones, up to this many and this size:
+    // a caller reading one property after another reuses one string's memory.
+    static constexpr std::size_t kSpareStrings = 16;
+    static constexpr std::size_t kSpareBytes = 4096;
+
+    // The bytes, with a NUL after them when withNul, written as WriteBytes does.
+    bool Write(uint32_t* handle, const char* data, std::size_t length, bool withNul);
     uint32_t Add(std::size_t size, StringOwner owner);
     void Release(uint32_t handle);
     uint32_t* ArraySlot(uint32_t array, int index);
@@ -77,6 +87,7 @@ private:
     Registry<HostString> strings_;
     Registry<StringArray> arrays_;
     std::size_t liveCallerStrings_ = 0;
+    std::vector<std::unique_ptr<HostString>> spare_;
 };
 
 } // namespace mervik
