@@ -66,6 +66,7 @@ int RenameSymbol(CKItem& root, const char* oldName, const char* newName, BOOL ma
                  BOOL partial) {
     CSymbolRenameFilter filter(oldName, newName, matchCase, partial);
     CKTreeIterator walk(&filter, root);
+    walk.PassKindsUnread(); // the filter edits items by their handles alone
     walk.Run();
     return filter.m_nCount;
 }

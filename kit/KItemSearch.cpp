@@ -1,4 +1,6 @@
 // The item base's searches: a filter walked over the item's subtree.
+#include <typeinfo>
+
 #include "KItem.h"
 #include "KLineFilter.h"
 #include "KReplaceFilter.h"
@@ -6,6 +8,10 @@
 
 BOOL CKItem::FindItem(CKItem& out, CKItemFilter& filter) {
     CKTreeIterator walk(&filter, *this);
+    // The name and replace filters never look at an item's kind (a filter of
+    // another class, a line filter or one derived from these, may).
+    if (typeid(filter) == typeid(CKNameFilter) || typeid(filter) == typeid(CKReplaceFilter))
+        walk.PassKindsUnread();
     if (!walk.Run())
         return 0;
     out = walk.CurrentItem(); // the out object's kind check may refuse it (kit error 1000)
@@ -30,6 +36,7 @@ int CKItem::ReplaceText(const char* pattern, const char* replacement, BOOL match
                         BOOL partial) {
     CKReplaceFilter filter(pattern, replacement, matchCase, partial);
     CKTreeIterator walk(&filter, *this);
+    walk.PassKindsUnread();
     walk.Run();
     return filter.m_nCount;
 }

@@ -7,8 +7,12 @@
 // outline, growing linearly with the number of items.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "HostOutline.h"
 #include "KItem.h"
@@ -40,13 +44,21 @@ HITEM BuildOutline(HOUTLINE outline, int items) {
     return application;
 }
 
-// The library's own pre-order walk, reading each item's text as a name filter does.
-int LibraryWalk(HOUTLINE outline, HITEM start) {
+// The library's own pre-order walk, getting each item's text as a name
+// filter does; with `read`, also reading its characters (HostLockString), as
+// any search of the texts must.
+int LibraryWalk(HOUTLINE outline, HITEM start, bool read) {
     int visited = 0;
+    size_t bytes = 0;
     HITEM item = start;
     while (item != 0) {
         HOSTSTR text = 0;
         HostGetItemText(outline, item, 1, &text);
+        if (read) {
+            DWORD length = 0;
+            const char* characters = HostLockString(text, &length);
+            bytes += characters != nullptr ? std::strlen(characters) : 0;
+        }
         ++visited;
         HITEM next = HostGetFirstChild(outline, item);
         while (next == 0 && item != start) {
@@ -56,25 +68,48 @@ int LibraryWalk(HOUTLINE outline, HITEM start) {
         }
         item = next;
     }
-    return visited;
+    return bytes > 0 || !read ? visited : -visited;
+}
+
+// Times several bodies in rounds, one run of each per round, so that a load
+// that comes and goes on the machine weighs on them alike; the median of each.
+template <size_t N> std::vector<double> Medians(int rounds, std::function<void()> (&bodies)[N]) {
+    std::vector<std::vector<double>> times(N);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t body = 0; body < N; ++body) {
+            double t0 = Now();
+            bodies[body]();
+            times[body].push_back(Now() - t0);
+        }
+    std::vector<double> medians;
+    for (auto& each : times) {
+        std::sort(each.begin(), each.end());
+        medians.push_back(each[each.size() / 2]);
+    }
+    return medians;
 }
 
 void BenchSearches(int items) {
     HOUTLINE outline = MervikOpenOutline("bench");
     HITEM application = BuildOutline(outline, items);
-    double t0 = Now();
-    int visited = LibraryWalk(outline, application);
-    double t1 = Now();
+    const int rounds = 7;
+    int visited = 0, read = 0, replaced = 0;
+    BOOL found = FALSE;
     CKItem start(outline, application), out;
-    BOOL found = start.FindItem("no such text", out, TRUE, TRUE, FALSE);
-    double t2 = Now();
-    int replaced = start.ReplaceText("no such text", "x", FALSE, TRUE);
-    double t3 = Now();
-    std::printf("%9d items (%d visited, found %d, replaced %d): library walk %8.1f ms | "
-                "FindItem %8.1f ms (%.1fx) | ReplaceText %8.1f ms (%.1fx) | %.0f ns per item\n",
-                items, visited, found, replaced, (t1 - t0) * 1e3, (t2 - t1) * 1e3,
-                (t2 - t1) / (t1 - t0), (t3 - t2) * 1e3, (t3 - t2) / (t1 - t0),
-                (t2 - t1) * 1e9 / items);
+    std::function<void()> bodies[] = {
+        [&] { visited = LibraryWalk(outline, application, false); },
+        [&] { read = LibraryWalk(outline, application, true); },
+        [&] { found = start.FindItem("no such text", out, TRUE, TRUE, FALSE); },
+        [&] { replaced = start.ReplaceText("no such text", "x", FALSE, TRUE); },
+    };
+    std::vector<double> t = Medians(rounds, bodies);
+    double walk = t[0], reading = t[1], find = t[2], replace = t[3];
+    std::printf("%9d items (%d visited, %d read, found %d, replaced %d, median of %d): library walk "
+                "%7.1f ms, reading the texts %7.1f ms | FindItem %7.1f ms (%.1fx, %.1fx) | "
+                "ReplaceText %7.1f ms (%.1fx, %.1fx) | %.0f ns per item\n",
+                items, visited, read, found, replaced, rounds, walk * 1e3, reading * 1e3,
+                find * 1e3, find / walk, find / reading, replace * 1e3, replace / walk,
+                replace / reading, find * 1e9 / items);
     HostCloseOutline(outline);
 }
 
@@ -113,7 +148,7 @@ void BenchEnumItems(HMODULE module, int items) {
 } // namespace
 
 int main() {
-    for (int items : {100000, 1000000})
+    for (int items : {10000, 100000, 1000000})
         BenchSearches(items);
     HMODULE module = LoadLibraryA(KorvalPath().c_str());
     if (module == nullptr) {
