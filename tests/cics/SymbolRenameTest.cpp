@@ -118,4 +118,23 @@ TEST_F(SymbolRename, AnAbsentOrEmptyOldNameChangesNothing) {
     EXPECT_EQ(before, Saved());
 }
 
+TEST_F(SymbolRename, APushButtonWithoutATitleIsGivenNone) {
+    // The title read found nothing and the source's own text, still in hand,
+    // was renamed and stored as a new title in its place, and counted.
+    const char bare[] = "Application App\n"
+                        "  FormWindow frmBare\n"
+                        "    Contents\n"
+                        "      PushButton pbBare\n"
+                        "        @\"COMMAND\" \"Invoke\\0\"\n"
+                        "        @\"SOURCE\" \"cics1\\0\"\n";
+    HostCloseOutline(m_outline);
+    Load(bare);
+    CKItem form(m_outline, Find("frmBare"));
+    EXPECT_EQ(1, RenameSymbol(form, "cics1", "cics2", 1, 1));
+    std::string renamed = bare;
+    renamed.replace(renamed.find("\"cics1"), 6, "\"cics2");
+    EXPECT_EQ(renamed, Saved());
+    EXPECT_NE(0u, MervikItemModifiedFlags(m_outline, Find("pbBare"))) << "its source changed";
+}
+
 } // namespace

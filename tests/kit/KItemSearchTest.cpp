@@ -205,4 +205,44 @@ TEST_F(KitSearch, FindItemIntoARefusingOutObjectRaisesKitError1000) {
     EXPECT_STREQ("dfCustNo", out.GetText()) << "holds the found item after all";
 }
 
+// A name filter of its own class, which may look at the kinds: it sees them.
+class KindRecordingFilter : public CKNameFilter {
+public:
+    KindRecordingFilter() : CKNameFilter("nowhere", TRUE, TRUE) {}
+    void Visit(CKItem& item) override {
+        kinds.push_back(item.m_nKind);
+        expected.push_back(HostGetItemKind(item.m_hOutline, item.m_hItem));
+        CKNameFilter::Visit(item);
+    }
+    std::vector<int> kinds, expected;
+};
+
+TEST_F(KitSearch, TheItemsAWalkLeavesCarryTheirKindsHoweverItPassedThem) {
+    CKItem form(m_outline, Find("frmOrders"));
+    KindRecordingFilter recording;
+    CKItem out;
+    EXPECT_FALSE(form.FindItem(out, recording));
+    EXPECT_EQ(11u, recording.kinds.size());
+    EXPECT_EQ(recording.expected, recording.kinds);
+
+    // A name filter needs no kinds on the way; the item found has its kind.
+    ASSERT_TRUE(form.FindItem("nCount = nCount", out, TRUE, TRUE, FALSE));
+    EXPECT_EQ(HostGetItemKind(m_outline, out.m_hItem), out.m_nKind);
+    EXPECT_NE(0, out.m_nKind);
+    CKNameFilter name("DVM_Click", TRUE, FALSE);
+    CKTreeIterator walk(&name, form);
+    walk.PassKindsUnread();
+    ASSERT_TRUE(walk.Run());
+    for (const CKItem& item : {walk.CurrentItem(), walk.m_parent})
+        EXPECT_EQ(HostGetItemKind(m_outline, item.m_hItem), item.m_nKind);
+    EXPECT_EQ(kind::MessageAction, walk.CurrentItem().m_nKind);
+    // Walked to its end without a match, the last items it held have theirs too.
+    CKNameFilter none("nowhere", TRUE, TRUE);
+    CKTreeIterator whole(&none, form);
+    whole.PassKindsUnread();
+    EXPECT_FALSE(whole.Run());
+    EXPECT_EQ(HostGetItemKind(m_outline, whole.m_current.m_hItem), whole.m_current.m_nKind);
+    EXPECT_EQ(HostGetItemKind(m_outline, whole.m_parent.m_hItem), whole.m_parent.m_nKind);
+}
+
 } // namespace
