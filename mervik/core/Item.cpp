@@ -53,6 +53,35 @@ Item* Item::FindChildOfKind(int childKind) const {
     return nullptr;
 }
 
+void NotificationCounts::Add(int kind) {
+    for (auto& place : inPlace_)
+        if (place.second != 0 && place.first == kind) {
+            ++place.second;
+            return;
+        }
+    for (auto& entry : more_)
+        if (entry.first == kind) {
+            ++entry.second;
+            return;
+        }
+    for (auto& place : inPlace_)
+        if (place.second == 0) {
+            place = {kind, 1u};
+            return;
+        }
+    more_.emplace_back(kind, 1u);
+}
+
+unsigned NotificationCounts::Count(int kind) const {
+    for (const auto& place : inPlace_)
+        if (place.second != 0 && place.first == kind)
+            return place.second;
+    for (const auto& entry : more_)
+        if (entry.first == kind)
+            return entry.second;
+    return 0;
+}
+
 std::string NameOfText(const std::string& text) {
     return text.substr(0, text.find_first_of(":! \t"));
 }

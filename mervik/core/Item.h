@@ -19,6 +19,19 @@ struct NumberedProperty {
     std::string text;
 };
 
+// The change notifications an item received, counted by the kind they named.
+// The first two kinds an item hears of (a text and one property, typically)
+// are counted in place: counting costs no allocation in an outline of any size.
+class NotificationCounts {
+public:
+    void Add(int kind);
+    unsigned Count(int kind) const;
+
+private:
+    std::pair<int, unsigned> inPlace_[2] = {}; // a count of 0: the place is free
+    std::vector<std::pair<int, unsigned>> more_;
+};
+
 // A named property's value is a byte block of its stored length; texts carry their NUL.
 struct NamedProperty {
     std::string name;
@@ -32,10 +45,8 @@ struct Item {
     std::string text;
     bool isProtected = false;
     uint32_t modifiedFlags = 0;
-    // Change notifications received, by the kind they named: kept with the
-    // item, so that counting one costs the same in an outline of any size and
-    // the counts go when the item goes.
-    std::vector<std::pair<int, unsigned>> notifications;
+    // Kept with the item, so that they go when the item goes.
+    NotificationCounts notifications;
     std::vector<NumberedProperty> numbered;
     std::vector<NamedProperty> named;
 

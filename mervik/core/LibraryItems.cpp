@@ -82,12 +82,7 @@ bool Library::NotifyItemChanged(uint32_t o, uint32_t i, int propertyKind) {
     Item* item = Find(o, i);
     if (item == nullptr)
         return false;
-    for (auto& entry : item->notifications)
-        if (entry.first == propertyKind) {
-            ++entry.second;
-            return true;
-        }
-    item->notifications.emplace_back(propertyKind, 1u);
+    item->notifications.Add(propertyKind);
     return true;
 }
 
@@ -96,11 +91,7 @@ int Library::Notifications(uint32_t o, uint32_t i, int propertyKind) const {
     if (outline == nullptr)
         return -1;
     unsigned count = 0;
-    auto add = [&](const Item& item) {
-        for (const auto& entry : item.notifications)
-            if (entry.first == propertyKind)
-                count += entry.second;
-    };
+    auto add = [&](const Item& item) { count += item.notifications.Count(propertyKind); };
     if (i == 0)
         WalkSubtree(*outline->root, add);
     else if (const Item* item = Find(o, i))

@@ -287,8 +287,19 @@ TEST_F(OutlineCore, ClassAndLibraryUpdatesAnswerOnlyForTheirKinds) {
     EXPECT_EQ(notifications + 1, lib.Notifications(o, 0, kind::Title)) << "any item";
     EXPECT_EQ(0, lib.Notifications(o, field, 0)) << "counted by the kind named";
     EXPECT_EQ(-1, lib.Notifications(0, field, kind::Title));
+    // More kinds than an item counts in place, each heard of several times.
+    const int kinds[] = {0, kind::Title, kind::Description, 229, 230, 0, 229};
+    for (int each : kinds)
+        EXPECT_TRUE(lib.NotifyItemChanged(o, field, each));
+    EXPECT_EQ(2, lib.Notifications(o, field, 0));
+    EXPECT_EQ(notifications + 2, lib.Notifications(o, field, kind::Title));
+    EXPECT_EQ(1, lib.Notifications(o, field, kind::Description));
+    EXPECT_EQ(2, lib.Notifications(o, field, 229));
+    EXPECT_EQ(1, lib.Notifications(o, 0, 230));
+    EXPECT_EQ(0, lib.Notifications(o, field, 233));
     ASSERT_TRUE(lib.DeleteItem(o, contents));
     EXPECT_EQ(0, lib.Notifications(o, 0, kind::Title)) << "gone with the deleted items";
+    EXPECT_EQ(0, lib.Notifications(o, 0, 229)) << "gone with the deleted items";
     EXPECT_TRUE(lib.CheckLinks(o));
     EXPECT_TRUE(lib.CheckKinds(o));
     EXPECT_FALSE(lib.CheckLinks(0));
