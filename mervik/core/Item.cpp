@@ -59,26 +59,30 @@ void NotificationCounts::Add(int kind) {
             ++place.second;
             return;
         }
-    for (auto& entry : more_)
-        if (entry.first == kind) {
-            ++entry.second;
-            return;
-        }
+    if (more_)
+        for (auto& entry : *more_)
+            if (entry.first == kind) {
+                ++entry.second;
+                return;
+            }
     for (auto& place : inPlace_)
         if (place.second == 0) {
             place = {kind, 1u};
             return;
         }
-    more_.emplace_back(kind, 1u);
+    if (!more_)
+        more_ = std::make_unique<std::vector<std::pair<int, unsigned>>>();
+    more_->emplace_back(kind, 1u);
 }
 
 unsigned NotificationCounts::Count(int kind) const {
     for (const auto& place : inPlace_)
         if (place.second != 0 && place.first == kind)
             return place.second;
-    for (const auto& entry : more_)
-        if (entry.first == kind)
-            return entry.second;
+    if (more_)
+        for (const auto& entry : *more_)
+            if (entry.first == kind)
+                return entry.second;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,7 @@ public:
 
 private:
     std::pair<int, unsigned> inPlace_[2] = {}; // a count of 0: the place is free
-    std::vector<std::pair<int, unsigned>> more_;
+    std::unique_ptr<std::vector<std::pair<int, unsigned>>> more_; // made for a third kind
 };
 
 // A named property's value is a byte block of its stored length; texts carry their NUL.
