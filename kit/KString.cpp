@@ -16,10 +16,14 @@ void ReadHostString(HOSTSTR handle, CString& out) {
     }
     DWORD reported = 0;
     const char* text = HostLockString(handle, &reported);
-    if (reported == 0 || LockedLength(text) == 0)
+    int length = reported == 0 ? 0 : LockedLength(text);
+    if (length == 0) {
         out.Empty();
-    else
-        out = text;
+        return;
+    }
+    char* buffer = out.GetBuffer(length);
+    std::memcpy(buffer, text, size_t(length));
+    out.ReleaseBuffer(length);
 }
 
 void CKString::SetFromHandle(HOSTSTR handle) {
