@@ -16,12 +16,17 @@ public:
     ScratchArray(const ScratchArray&) = delete;
     ScratchArray& operator=(const ScratchArray&) = delete;
     HOSTSTRARRAY Get() const { return m_handle; }
-    // The array's own text at the index (null when there is none).
-    const char* At(int index) const {
-        HOSTSTR text = 0;
-        if (!HostGetArrayString(m_handle, &text, index))
-            return nullptr;
-        return HostLockString(text, nullptr);
+    // Hands each of the first `count` texts to take, which answers false to
+    // stop.  A module that reports more texts than it stored is read up to
+    // the first text missing.
+    template <class Take> void ForEach(int count, Take take) const {
+        for (int i = 0; i < count; ++i) {
+            HOSTSTR text = 0;
+            const char* chars =
+                HostGetArrayString(m_handle, &text, i) ? HostLockString(text, nullptr) : nullptr;
+            if (chars == nullptr || !take(chars, i))
+                return;
+        }
     }
 
 private:
@@ -74,17 +79,14 @@ int CKDataSourceLink::FillItemList(HWND list, int position) {
         return -1;
     int count = itemsItem != nullptr ? itemsItem(m_hOutline, m_hItem, array.Get())
                                      : items(m_hWnd, array.Get());
-    // A module that reports more items than it stored gets rows for those it stored.
-    for (int i = 0; i < count; ++i) {
-        const char* text = array.At(i);
-        if (text == nullptr)
-            break;
+    array.ForEach(count, [&](const char* text, int i) {
         DataSourceListRecord* record = NewListRecord(text, LIST_ROW_DATA_ITEM, i == 0 ? 1 : 0);
         if (record == nullptr)
-            break;
+            return false;
         record->parentRow = DWORD(position - 1);
         InsertListRecord(list, position, record);
-    }
+        return true;
+    });
     return count;
 }
 
@@ -112,12 +114,10 @@ int CKDataSourceLink::FillValueList(HWND list, DWORD key) {
         return 0;
     int count = valuesItem != nullptr ? valuesItem(array.Get(), m_hOutline, m_hItem, key)
                                       : values(array.Get(), m_hWnd, key);
-    for (int i = 0; i < count; ++i) {
-        const char* text = array.At(i);
-        if (text == nullptr)
-            break;
+    array.ForEach(count, [&](const char* text, int) {
         SendListMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-    }
+        return true;
+    });
     return 0;
 }
 

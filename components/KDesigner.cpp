@@ -51,36 +51,35 @@ HITEM CKDesigner::CopyAfter(CKWiringObject& source) {
     return copy;
 }
 
-BOOL CKDesigner::CopyBelow(CKWiringObject& out, CKWiringObject& source, BOOL rebuild) {
+template <class Place>
+BOOL CKDesigner::CopyAndPlace(CKWiringObject& out, CKWiringObject& source, BOOL rebuild,
+                              Place place) {
     HITEM copy = CopyAfter(source);
     if (copy == 0)
         return 0;
     out.AttachItem(copy);
-    int lineHeight = GetLineHeight();
-    int top = 0;
-    source.GetPosition(kind::Top, &top);
     RECT r = {};
     GetWindowRect(source.GetWindow(), &r);
-    out.SetPosition(kind::Top, top + (r.bottom - r.top) + lineHeight / 2);
+    place(r);
     if (rebuild)
         out.RebuildWindow();
     out.AttachItem(copy);
     return 1;
 }
 
+BOOL CKDesigner::CopyBelow(CKWiringObject& out, CKWiringObject& source, BOOL rebuild) {
+    return CopyAndPlace(out, source, rebuild, [&](const RECT& r) {
+        int lineHeight = GetLineHeight();
+        int top = 0;
+        source.GetPosition(kind::Top, &top);
+        out.SetPosition(kind::Top, top + (r.bottom - r.top) + lineHeight / 2);
+    });
+}
+
 BOOL CKDesigner::CopyToRight(CKWiringObject& out, CKWiringObject& source, BOOL rebuild) {
-    HITEM copy = CopyAfter(source);
-    if (copy == 0)
-        return 0;
-    out.AttachItem(copy);
-    int charWidth = GetAverageCharWidth();
-    RECT r = {};
-    GetWindowRect(source.GetWindow(), &r);
-    POINT corner = {r.right + charWidth, r.top};
-    ScreenToClient(m_hWnd, &corner);
-    out.SetPosition(kind::Left, corner.x);
-    if (rebuild)
-        out.RebuildWindow();
-    out.AttachItem(copy);
-    return 1;
+    return CopyAndPlace(out, source, rebuild, [&](const RECT& r) {
+        POINT corner = {r.right + GetAverageCharWidth(), r.top};
+        ScreenToClient(m_hWnd, &corner);
+        out.SetPosition(kind::Left, corner.x);
+    });
 }

@@ -40,6 +40,9 @@ public:
 private:
     // A copy of source after it, unwired; 0 when the host refuses it.
     HITEM CopyAfter(CKWiringObject& source);
+    // The copy, attached to out and placed from the source's screen rectangle.
+    template <class Place>
+    BOOL CopyAndPlace(CKWiringObject& out, CKWiringObject& source, BOOL rebuild, Place place);
     // The windows a data-source search goes into before this one's own.
     template <class Visit> bool VisitNested(Visit visit, int depth);
     template <class Insert> void InsertSources(Insert insert, int position, int depth);

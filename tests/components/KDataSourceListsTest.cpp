@@ -103,7 +103,10 @@ TEST_F(DataSourceLists, RowsCarryTheirRecordsAndComboBoxesGetComboMessages) {
 }
 
 TEST_F(DataSourceLists, AWiredWindowFindsItsSourceAndLoadsItsModule) {
-    CKDataSourceLink link;
+    // A link that has tried a module before loads the found source's all the same.
+    CKDataSourceLink link(Find("C2"));
+    ASSERT_TRUE(link.LoadAttempted());
+    ASSERT_EQ(nullptr, link.GetModule().Handle());
     ASSERT_TRUE(CKWiringObject(m_outline, Find("dfWired")).GetWiredSource(link));
     EXPECT_EQ(Find("CicsOrders"), link.GetItem());
     EXPECT_NE(nullptr, link.GetModule().Handle());
