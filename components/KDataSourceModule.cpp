@@ -1,10 +1,5 @@
 #include "KDataSourceModule.h"
 
-const char* const kDataSourceEntryNames[DS_ENTRY_COUNT] = {
-    "DSEnumItems",    "DSEnumItemsItem",    "DSEnumCommands",
-    "DSEnumCommandsItem", "DSEnumValues",   "DSEnumValuesItem",
-    "DSFormatVisualizer", "DSFormatCommander", "DSIsValidVisualizer"};
-
 bool CKDataSourceModule::Load(const char* name, int entries) {
     Release();
     if (name == nullptr || *name == '\0')

@@ -36,4 +36,7 @@ enum DataSourceEntry {
 };
 
 // The exported name of each entry, in lookup order.
-extern const char* const kDataSourceEntryNames[DS_ENTRY_COUNT];
+inline constexpr const char* kDataSourceEntryNames[DS_ENTRY_COUNT] = {
+    "DSEnumItems",        "DSEnumItemsItem",   "DSEnumCommands",
+    "DSEnumCommandsItem", "DSEnumValues",      "DSEnumValuesItem",
+    "DSFormatVisualizer", "DSFormatCommander", "DSIsValidVisualizer"};

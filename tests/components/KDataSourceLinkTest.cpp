@@ -282,6 +282,9 @@ TEST_F(DataSourceLink, BadListHandlesLoadNothingAndAFailedLoadWaitsForTheNextAtt
     // Attached to a source without property 455, it gives up the module it held.
     link.AttachItem(Find("bare"));
     EXPECT_EQ(nullptr, GetModuleHandleA(kRecordingModule));
+    Name("");
+    CKDataSourceLink unnamed(m_source);
+    EXPECT_EQ(nullptr, unnamed.GetModule().Handle()) << "an empty name loads nothing";
     EXPECT_EQ(-1, link.ListCommands(lists.list, 0));
     EXPECT_EQ(0, link.FormatCommander(m_outline, Find("pbA")));
     EXPECT_STREQ("", link.GetModuleName());
