@@ -127,3 +127,41 @@ TEST_F(DataSourceLists, ValueListControlsAreKnownByTheirClassInAnyLetterCase) {
 }
 
 } // namespace
+
+namespace {
+
+// The host's MDI client as the kit sees it: the MDI window's child with the
+// client's identifier, answering which child is active.  The outline
+// library's design windows are no MDI children of a system client, so this
+// client answers from its window data.
+LRESULT CALLBACK MdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MDIGETACTIVE)
+        return GetWindowLongPtrA(window, GWLP_USERDATA);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(DataSourceLists, AnMdiWindowSearchesItsActiveChildForm) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = MdiClientProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "DesignMdiClient";
+    RegisterClassA(&wc);
+    HWND mdi = HostGetItemWindow(m_outline, Find("mdiMain"));
+    HWND client = CreateWindowExA(0, wc.lpszClassName, "", WS_CHILD, 0, 0, 300, 200, mdi,
+                                  reinterpret_cast<HMENU>(0x7FF0), wc.hInstance, nullptr);
+    ASSERT_NE(nullptr, client);
+    SetWindowLongPtrA(client, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(HostGetItemWindow(m_outline, Find("frmSecond"))));
+    On("mdiMain").ListDataSources(m_lists.list, 0);
+    EXPECT_EQ("C2", Joined(ListTexts(m_lists.list))) << "the active child, not the first";
+    CKWiringObject found;
+    EXPECT_FALSE(On("mdiMain").FindDataSource("CicsOrders", found));
+
+    // An answer that is no window falls back to the first child form.
+    SetWindowLongPtrA(client, GWLP_USERDATA, 0x7ff0);
+    EXPECT_TRUE(On("mdiMain").FindDataSource("CicsOrders", found));
+    DestroyWindow(client);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
+} // namespace
