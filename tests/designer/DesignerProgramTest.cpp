@@ -172,6 +172,7 @@ TEST_F(DesignerProgram, ErrorsAreClearAndChangeNothing) {
         {"wire pbOther to tx1 command Commit\n", 1, "pbOther and tx1 are not in the same window"},
         {"properties pb1\n", 1, "pb1 is no CICS component"},
         {"rename tx1 cics1\n", 1, "an item named cics1 exists already"},
+        {"rename tx1 tx1\n", 1, "tx1 has that name already"},
         {"undo\n", 1, "nothing to undo"},
         {"screenshot Orders shot.png\n", 1, "Orders has no design window"},
         {"probe NOSUCH.DLL\n", 1, "cannot load NOSUCH.DLL"},
