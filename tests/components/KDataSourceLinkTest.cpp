@@ -2,6 +2,7 @@
 // by name: the recording modules built beside the tests, KORVAL11.DLL itself,
 // a name that is no module and a file that is no module.
 #include <cstdio>
+#include <utility>
 
 #include "HostOutline.h"
 #include "KDataSourceLink.h"
@@ -25,7 +26,12 @@ const char kForm[] =
     "      CustomControl bare\n"
     "        @\"DATASOURCE\" \"YES\\0\"\n"
     "      DataField dfA\n"
-    "      PushButton pbA\n";
+    "        @\"SOURCE\" \"src\\0\"\n"
+    "        @\"ITEM\" \"NAME\\0\"\n"
+    "      PushButton pbA\n"
+    "        @\"SOURCE\" \"src\\0\"\n"
+    "        @\"COMMAND\" \"Invoke\\0\"\n"
+    "        MessageActions\n";
 
 class DataSourceLink : public KitFixture {
 protected:
@@ -73,7 +79,7 @@ const ModuleCase kModules[] = {
     {kPartialModule, "100000010", 3, "CUST_NO,CUST_NAME,BALANCE", -1, "", "", -1, "", 0,
      RECORDING_COMMANDER_ANSWER, 1},
     // The module fills list boxes only: a combo box given to it stays empty.
-    {kKorvalModule, "101000110", 3, "CUSTNO,NAME,BALANCE", 1, "Invoke", "", -1, "", 1, 0, 1},
+    {kKorvalModule, "101000110", 3, "CUSTNO,NAME,BALANCE", 1, "Invoke", "", -1, "", 1, 1, 1},
     {kMissingModule, "000000000", -1, "", -1, "", "", -1, "", 0, 0, 1},
     {kNotAModule, "000000000", -1, "", -1, "", "", -1, "", 0, 0, 1},
 };
@@ -133,15 +139,29 @@ TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) 
                         entries.c_str(), Joined(shown[0]).c_str(), Joined(shown[1]).c_str(),
                         Joined(shown[2]).c_str(), Joined(shown[3]).c_str(),
                         Joined(shown[4]).c_str(), visualizer, commander, valid);
-            if (c.module == kRecordingModule || c.module == kPartialModule)
-                for (const RecordedCallLine& call : RecordedCalls(c.module)) {
-                    std::string line = "    " + call.entry + "(";
-                    for (size_t i = 0; i < call.values.size(); ++i)
-                        line += (i ? ", " : "") + std::to_string(call.values[i]);
-                    std::printf("%s)\n", line.c_str());
+            // The values the module received, by what they are.
+            const std::pair<unsigned long long, const char*> known[] = {
+                {m_outline, "outline"},          {m_source, "src"},
+                {field.GetItem(), "dfA"},        {button.GetItem(), "pbA"},
+                {HandleValue(lists.list), "list box"}, {HandleValue(lists.combo), "combo box"},
+                {HandleValue(link.GetWindow()), "src window"}};
+            for (const RecordedCallLine& call : RecordedCalls(c.module)) {
+                std::string line = "    " + call.entry + "(";
+                for (size_t i = 0; i < call.values.size(); ++i) {
+                    std::string value = std::to_string(call.values[i]);
+                    for (const auto& k : known)
+                        if (k.first == call.values[i] && call.values[i] > 16)
+                            value = k.second;
+                    line += (i ? ", " : "") + value;
                 }
+                std::printf("%s)\n", line.c_str());
+            }
         }
         EXPECT_EQ(nullptr, GetModuleHandleA(c.module)) << "unloaded with the last object";
+        if (c.module == kKorvalModule) {
+            CKString code;
+            EXPECT_TRUE(button.GetNamedProperty("CMDID", code)) << "the module formatted the button";
+        }
         EXPECT_EQ(c.entries, entries);
         EXPECT_EQ(c.items, items);
         EXPECT_EQ(c.items, itemsCombo);
