@@ -36,9 +36,13 @@ private:
 
 CKDataSourceLink::CKDataSourceLink() : CKWiringObject(HITEM(0)) {}
 
-CKDataSourceLink::CKDataSourceLink(HITEM item) : CKWiringObject(item) { LoadModule(); }
+CKDataSourceLink::CKDataSourceLink(HITEM item) : CKWiringObject(item) {
+    LoadModule();
+}
 
-CKDataSourceLink::CKDataSourceLink(HWND window) : CKWiringObject(window) { LoadModule(); }
+CKDataSourceLink::CKDataSourceLink(HWND window) : CKWiringObject(window) {
+    LoadModule();
+}
 
 HWND CKDataSourceLink::AttachItem(HITEM item) {
     HWND window = CKWiringObject::AttachItem(item);

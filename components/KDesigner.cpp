@@ -21,6 +21,7 @@ public:
             m_opened = false;
         }
     }
+
 private:
     bool m_opened;
 };
@@ -42,8 +43,8 @@ HITEM CKDesigner::CopyAfter(CKWiringObject& source) {
     HOUTLINE outline = source.GetOutline();
     EditBracket bracket(outline);
     BOOL previous = HostSetOutlineMode(outline, 1);
-    HITEM copy = HostCopyItem(outline, source.GetItem(), outline, parent.GetItem(),
-                              source.GetItem(), 1, 0);
+    HITEM copy =
+        HostCopyItem(outline, source.GetItem(), outline, parent.GetItem(), source.GetItem(), 1, 0);
     HostSetOutlineMode(outline, previous);
     if (copy != 0)
         CKVisualizerWindow(outline, copy).ClearWiring();

@@ -8,7 +8,9 @@ namespace {
 const int kLongTextLength = 32700;
 const int kLongestString = 254; // a longer text is a Long String
 
-int DivideTowardZero(int value, int divisor) { return divisor != 0 ? value / divisor : 0; }
+int DivideTowardZero(int value, int divisor) {
+    return divisor != 0 ? value / divisor : 0;
+}
 } // namespace
 
 BOOL CKFormatter::ApplyDataType(const KDataDescription* description) {
@@ -57,21 +59,26 @@ BOOL CKFormatter::SetMaxLength(int length) {
     return 1;
 }
 
-DWORD CKFormatter::GetWindowValue() { return HostGetWindowValue(m_hWnd); }
+DWORD CKFormatter::GetWindowValue() {
+    return HostGetWindowValue(m_hWnd);
+}
 
-int CKFormatter::GetAverageCharWidth() { return AverageCharWidth(m_hWnd); }
+int CKFormatter::GetAverageCharWidth() {
+    return AverageCharWidth(m_hWnd);
+}
 
-int CKFormatter::GetLineHeight() { return LineHeight(m_hWnd); }
+int CKFormatter::GetLineHeight() {
+    return LineHeight(m_hWnd);
+}
 
 void CKFormatter::GetDialogRect(int out[4], BOOL convert, HWND reference) {
     if (out == nullptr)
         return;
     int k = GetKind();
     bool line = k == kind::Line;
-    const int properties[4] = {line ? kind::LineFirstX : kind::Left,
-                               line ? kind::LineFirstY : kind::Top,
-                               line ? kind::LineSecondX : kind::Width,
-                               line ? kind::LineSecondY : kind::Height};
+    const int properties[4] = {
+        line ? kind::LineFirstX : kind::Left, line ? kind::LineFirstY : kind::Top,
+        line ? kind::LineSecondX : kind::Width, line ? kind::LineSecondY : kind::Height};
     HOSTNUMBER values[4] = {};
     for (int i = 0; i < 4; ++i) {
         CKString text;
@@ -81,13 +88,16 @@ void CKFormatter::GetDialogRect(int out[4], BOOL convert, HWND reference) {
     if (convert) {
         LONG base = GetDialogBaseUnits();
         int bx = LOWORD(base), by = HIWORD(base);
-        auto px = [&](int i, BOOL vertical) { return HostUnitsToPixels(reference, values[i], vertical); };
+        auto px = [&](int i, BOOL vertical) {
+            return HostUnitsToPixels(reference, values[i], vertical);
+        };
         out[0] = DivideTowardZero(px(0, 0) * 4, bx);
         out[1] = DivideTowardZero(px(1, 1) * 8, by);
         if (k == kind::DialogBox) {
             out[2] = DivideTowardZero((px(2, 0) - 2 * GetSystemMetrics(SM_CXDLGFRAME)) * 4, bx);
             out[3] = DivideTowardZero(
-                (px(3, 1) - 2 * GetSystemMetrics(SM_CYDLGFRAME) - GetSystemMetrics(SM_CYCAPTION)) * 8,
+                (px(3, 1) - 2 * GetSystemMetrics(SM_CYDLGFRAME) - GetSystemMetrics(SM_CYCAPTION)) *
+                    8,
                 by);
         } else {
             out[2] = DivideTowardZero(px(2, 0) * 4, bx);

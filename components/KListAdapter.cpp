@@ -36,7 +36,8 @@ LRESULT SendListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 DataSourceListRecord* NewListRecord(const char* text, DWORD rowKind, DWORD first) {
-    auto* record = static_cast<DataSourceListRecord*>(LocalAlloc(LPTR, sizeof(DataSourceListRecord)));
+    auto* record =
+        static_cast<DataSourceListRecord*>(LocalAlloc(LPTR, sizeof(DataSourceListRecord)));
     if (record == nullptr)
         return nullptr;
     size_t room = rowKind == LIST_ROW_DATA_ITEM ? sizeof record->text : sizeof record->text - 1;
@@ -48,8 +49,8 @@ DataSourceListRecord* NewListRecord(const char* text, DWORD rowKind, DWORD first
 }
 
 int InsertListRecord(HWND list, int position, DataSourceListRecord* record) {
-    LRESULT index = SendListMessage(list, LB_INSERTSTRING, WPARAM(position),
-                                    reinterpret_cast<LPARAM>(record));
+    LRESULT index =
+        SendListMessage(list, LB_INSERTSTRING, WPARAM(position), reinterpret_cast<LPARAM>(record));
     if (index < 0) { // LB_ERR and LB_ERRSPACE, as their combo-box twins
         FreeListRecord(record);
         return -1;

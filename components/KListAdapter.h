@@ -14,10 +14,10 @@ LRESULT SendListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 // A row of the two-level list: 100 bytes, made by the kit, freed by the list's owner.
 struct DataSourceListRecord {
-    char text[80];  // zero-filled after the text
-    DWORD rowKind;  // 1 a data source, 0 a data item
-    DWORD reserved; // 0
-    DWORD first;    // 1 for the first row one call writes
+    char text[80];   // zero-filled after the text
+    DWORD rowKind;   // 1 a data source, 0 a data item
+    DWORD reserved;  // 0
+    DWORD first;     // 1 for the first row one call writes
     DWORD parentRow; // a data item's: the row of its data source
     DWORD unused;    // 0: the record's size is the owner's
 };

@@ -35,8 +35,9 @@ bool ProbeModule(const std::string& module, const MervikBinding& mervik, DWORD o
             ScratchStringArray array(mervik);
             int count = itemsItem != nullptr ? itemsItem(outline, component, array.Handle())
                                              : items(componentWindow, array.Handle());
-            std::printf("  items (%s): %d: %s\n", itemsItem != nullptr ? "DSEnumItemsItem" : "DSEnumItems",
-                        count, JoinNames(array.Strings(count < 0 ? 0 : count)).c_str());
+            std::printf("  items (%s): %d: %s\n",
+                        itemsItem != nullptr ? "DSEnumItemsItem" : "DSEnumItems", count,
+                        JoinNames(array.Strings(count < 0 ? 0 : count)).c_str());
         } else {
             std::printf("  items: no entry lists them\n");
         }

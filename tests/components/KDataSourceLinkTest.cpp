@@ -65,10 +65,10 @@ struct ModuleCase {
     const char* entries; // of the nine, in lookup order: 1 found, 0 missing
     int items;           // FillItemList's answer
     const char* itemsShown;
-    int commands;        // ListCommands' answer
+    int commands; // ListCommands' answer
     const char* commandsInList;
     const char* commandsInCombo;
-    int values;          // FillValueList's answer
+    int values; // FillValueList's answer
     const char* valuesShown;
     int formatVisualizer, formatCommander, valid;
 };
@@ -86,8 +86,8 @@ const ModuleCase kModules[] = {
 
 TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) {
     std::printf("%-17s %-9s %-30s %-30s %-20s %-10s %-14s %s\n", "module", "entries",
-                "items: list box", "items: combo box", "commands: list", "cmd combo",
-                "values", "format V/C, valid");
+                "items: list box", "items: combo box", "commands: list", "cmd combo", "values",
+                "format V/C, valid");
     // KORVAL11.DLL names the windows it formats: they are found once.
     CKWiringObject field(m_outline, Find("dfA")), button(m_outline, Find("pbA"));
     for (const ModuleCase& c : kModules) {
@@ -105,8 +105,9 @@ TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) 
             CKSourceWindow window(m_outline, m_source);
             for (int e = 0; e < DS_ENTRY_COUNT; ++e) {
                 // The link knows all but the visualizer check, which the window looks up.
-                bool found = e == DS_IS_VALID_VISUALIZER ? window.GetModule().Has(DataSourceEntry(e))
-                                                         : link.GetModule().Has(DataSourceEntry(e));
+                bool found = e == DS_IS_VALID_VISUALIZER
+                                 ? window.GetModule().Has(DataSourceEntry(e))
+                                 : link.GetModule().Has(DataSourceEntry(e));
                 entries += found ? '1' : '0';
             }
             EXPECT_EQ(link.GetModule().Handle() != nullptr, window.IsLoaded() != 0);
@@ -141,9 +142,12 @@ TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) 
                         Joined(shown[4]).c_str(), visualizer, commander, valid);
             // The values the module received, by what they are.
             const std::pair<unsigned long long, const char*> known[] = {
-                {m_outline, "outline"},          {m_source, "src"},
-                {field.GetItem(), "dfA"},        {button.GetItem(), "pbA"},
-                {HandleValue(lists.list), "list box"}, {HandleValue(lists.combo), "combo box"},
+                {m_outline, "outline"},
+                {m_source, "src"},
+                {field.GetItem(), "dfA"},
+                {button.GetItem(), "pbA"},
+                {HandleValue(lists.list), "list box"},
+                {HandleValue(lists.combo), "combo box"},
                 {HandleValue(link.GetWindow()), "src window"}};
             for (const RecordedCallLine& call : RecordedCalls(c.module)) {
                 std::string line = "    " + call.entry + "(";
@@ -160,7 +164,8 @@ TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) 
         EXPECT_EQ(nullptr, GetModuleHandleA(c.module)) << "unloaded with the last object";
         if (c.module == kKorvalModule) {
             CKString code;
-            EXPECT_TRUE(button.GetNamedProperty("CMDID", code)) << "the module formatted the button";
+            EXPECT_TRUE(button.GetNamedProperty("CMDID", code))
+                << "the module formatted the button";
         }
         EXPECT_EQ(c.entries, entries);
         EXPECT_EQ(c.items, items);

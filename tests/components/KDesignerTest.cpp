@@ -5,22 +5,21 @@
 
 namespace {
 
-const char kForm[] =
-    "Application App\n"
-    "  FormWindow frmMain\n"
-    "    =235 \"6\\\"\"\n"
-    "    =229 \"4\\\"\"\n"
-    "    Contents\n"
-    "      DataField dfName\n"
-    "        =230 \"1.5\\\"\"\n"
-    "        =233 \"1\\\"\"\n"
-    "        =235 \"1.25\\\"\"\n"
-    "        =229 \"0.25\\\"\"\n"
-    "        @\"SOURCE\" \"cics1\\0\"\n"
-    "        @\"ITEM\" \"NAME\\0\"\n"
-    "        @\"SYMBOLNAME\" \"dfName\\0\"\n"
-    "        @\"WIREDITEM\" \"NAME\\0\"\n"
-    "      PushButton pbLast\n";
+const char kForm[] = "Application App\n"
+                     "  FormWindow frmMain\n"
+                     "    =235 \"6\\\"\"\n"
+                     "    =229 \"4\\\"\"\n"
+                     "    Contents\n"
+                     "      DataField dfName\n"
+                     "        =230 \"1.5\\\"\"\n"
+                     "        =233 \"1\\\"\"\n"
+                     "        =235 \"1.25\\\"\"\n"
+                     "        =229 \"0.25\\\"\"\n"
+                     "        @\"SOURCE\" \"cics1\\0\"\n"
+                     "        @\"ITEM\" \"NAME\\0\"\n"
+                     "        @\"SYMBOLNAME\" \"dfName\\0\"\n"
+                     "        @\"WIREDITEM\" \"NAME\\0\"\n"
+                     "      PushButton pbLast\n";
 
 class Designer : public KitFixture {
 protected:

@@ -5,23 +5,24 @@
 
 namespace {
 
-const char kDialog[] =
-    "Application App\n"
-    "  DialogBox dlgMain\n"
-    "    =230 \"0.5\\\"\"\n"
-    "    =233 \"0.5\\\"\"\n"
-    "    =235 \"4\\\"\"\n"
-    "    =229 \"3\\\"\"\n"
-    "    Contents\n"
-    "      DataField dfX\n"
-    "        =230 \"2\\\"\"\n"
-    "        =233 \"1.03\\\"\"\n"
-    "        =235 \"1.5\\\"\"\n"
-    "        =229 \"0.27\\\"\"\n"
-    "      MultilineField mleX\n"
-    "      Line lnX\n";
+const char kDialog[] = "Application App\n"
+                       "  DialogBox dlgMain\n"
+                       "    =230 \"0.5\\\"\"\n"
+                       "    =233 \"0.5\\\"\"\n"
+                       "    =235 \"4\\\"\"\n"
+                       "    =229 \"3\\\"\"\n"
+                       "    Contents\n"
+                       "      DataField dfX\n"
+                       "        =230 \"2\\\"\"\n"
+                       "        =233 \"1.03\\\"\"\n"
+                       "        =235 \"1.5\\\"\"\n"
+                       "        =229 \"0.27\\\"\"\n"
+                       "      MultilineField mleX\n"
+                       "      Line lnX\n";
 
-INT_PTR CALLBACK NothingHandled(HWND, UINT, WPARAM, LPARAM) { return 0; }
+INT_PTR CALLBACK NothingHandled(HWND, UINT, WPARAM, LPARAM) {
+    return 0;
+}
 
 class Formatter : public KitFixture {
 protected:
@@ -65,7 +66,8 @@ TEST_F(Formatter, DataTypesFollowTheDescription) {
         KDataDescription description = {};
         description.typeCode = c.type;
         description.length = c.length;
-        SCOPED_TRACE(testing::Message() << c.window << " type " << c.type << " length " << c.length);
+        SCOPED_TRACE(testing::Message()
+                     << c.window << " type " << c.type << " length " << c.length);
         EXPECT_TRUE(formatter.ApplyDataType(&description));
         EXPECT_STREQ(c.dataType, Property(formatter, kind::DataType));
         EXPECT_STREQ(c.format, Property(formatter, kind::Format));

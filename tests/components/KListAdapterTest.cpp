@@ -14,8 +14,8 @@ struct OwnClassWindow {
         wc.hInstance = module;
         wc.lpszClassName = className;
         RegisterClassA(&wc);
-        window = CreateWindowExA(0, className, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                 module, nullptr);
+        window = CreateWindowExA(0, className, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, module,
+                                 nullptr);
     }
     ~OwnClassWindow() {
         DestroyWindow(window);
@@ -39,8 +39,12 @@ TEST(ListAdapter, OnlyTheTwoComboBoxClassNamesCountExactly) {
         const struct {
             HWND window;
             BOOL combo;
-        } cases[] = {{lists.combo, 1},  {tree.window, 1},  {upper.window, 0},
-                     {longer.window, 0}, {lists.list, 0},   {nullptr, 0},
+        } cases[] = {{lists.combo, 1},
+                     {tree.window, 1},
+                     {upper.window, 0},
+                     {longer.window, 0},
+                     {lists.list, 0},
+                     {nullptr, 0},
                      {reinterpret_cast<HWND>(0x7ff0), 0}};
         for (const auto& c : cases) {
             char name[64] = {};
@@ -58,7 +62,8 @@ TEST(ListAdapter, ListBoxMessagesReachAComboBoxAsItsOwn) {
         EXPECT_EQ(0, SendListMessage(box, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("Alpha")));
         SendListMessage(box, LB_SETITEMDATA, 1, 42);
         EXPECT_EQ(42, SendListMessage(box, LB_GETITEMDATA, 1, 0));
-        EXPECT_EQ(1, SendListMessage(box, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("Be")));
+        EXPECT_EQ(1,
+                  SendListMessage(box, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("Be")));
         SendListMessage(box, LB_SETCURSEL, 1, 0);
         EXPECT_EQ(1, SendListMessage(box, LB_GETCURSEL, 0, 0));
         char text[16] = {};

@@ -33,12 +33,12 @@ struct NotAModuleFile {
 // A list box and a drop-down combo box in a hidden window, emptied by each test.
 struct ListWindows {
     ListWindows() {
-        parent = CreateWindowExA(0, "STATIC", "lists", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 200,
-                               200, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
-        combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 200,
-                                0, 200, 200, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+        parent = CreateWindowExA(0, "STATIC", "lists", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+        list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 200, 200,
+                               parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+        combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 200, 0,
+                                200, 200, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     }
     ~ListWindows() {
         FreeListRecords(list);
@@ -107,4 +107,6 @@ inline void ResetRecording(const char* module, const char* items, const char* va
         reset(items, values, itemsAnswer);
 }
 
-inline unsigned long long HandleValue(HWND window) { return reinterpret_cast<UINT_PTR>(window); }
+inline unsigned long long HandleValue(HWND window) {
+    return reinterpret_cast<UINT_PTR>(window);
+}

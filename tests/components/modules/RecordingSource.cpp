@@ -24,7 +24,9 @@ std::vector<std::string> g_items = {"CUST_NO", "CUST_NAME", "BALANCE"};
 std::vector<std::string> g_values = {"Open", "Closed"};
 int g_itemsAnswer = -1;
 
-unsigned long long Value(HWND window) { return reinterpret_cast<UINT_PTR>(window); }
+unsigned long long Value(HWND window) {
+    return reinterpret_cast<UINT_PTR>(window);
+}
 
 void Record(const char* entry, std::vector<unsigned long long> values) {
     g_calls.push_back({entry, std::move(values)});
@@ -123,7 +125,9 @@ int DSIsValidVisualizer(int kind, int value) {
     return kind == RECORDING_VALID_KIND ? 1 : 0;
 }
 
-int RecordedCallCount(void) { return int(g_calls.size()); }
+int RecordedCallCount(void) {
+    return int(g_calls.size());
+}
 
 int RecordedCall(int index, char* entry, int entrySize, unsigned long long* values, int valueRoom) {
     if (index < 0 || index >= int(g_calls.size()) || entry == nullptr || entrySize <= 0)
