@@ -307,6 +307,13 @@ TEST_F(DataSourceLink, BadListHandlesLoadNothingAndAFailedLoadWaitsForTheNextAtt
     // Attached to a source without property 455, it gives up the module it held.
     link.AttachItem(Find("bare"));
     EXPECT_EQ(nullptr, GetModuleHandleA(kRecordingModule));
+    // An item handle the outline does not know loads nothing and calls nothing.
+    CKDataSourceLink unknown(HITEM(0x7ff0));
+    CKSourceWindow unknownWindow(m_outline, 0x7ff0);
+    EXPECT_EQ(nullptr, unknown.GetModule().Handle());
+    EXPECT_FALSE(unknownWindow.IsLoaded());
+    EXPECT_EQ(-1, unknown.FillItemList(lists.list, 0));
+    EXPECT_EQ(0, unknown.FormatVisualizer(m_outline, Find("dfA")));
     Name("");
     CKDataSourceLink unnamed(m_source);
     EXPECT_EQ(nullptr, unnamed.GetModule().Handle()) << "an empty name loads nothing";

@@ -83,6 +83,12 @@ TEST_F(DataSourceLists, AnMdiWindowWithoutAnActiveChildSearchesItsFirstChildForm
     EXPECT_EQ(kind::CustomControl, found.GetKind());
     EXPECT_FALSE(On("frmMain").FindDataSource("notSource", found));
     EXPECT_FALSE(On("frmMain").FindDataSource(nullptr, found));
+
+    // A window without items to search lists nothing.
+    CKDesigner unbound(HITEM(0x7ff0));
+    EXPECT_FALSE(unbound.FindDataSource("S1", found));
+    EXPECT_EQ(0, unbound.ListDataSources(m_lists.combo, 0));
+    EXPECT_EQ(0, SendListMessage(m_lists.combo, LB_GETCOUNT, 0, 0));
 }
 
 TEST_F(DataSourceLists, RowsCarryTheirRecordsAndComboBoxesGetComboMessages) {
