@@ -11,6 +11,8 @@
 #include "HostOutline.h"
 #include "KString.h"
 
+class CKDataSourceLink;
+
 class CKWiringObject : public CObject {
 public:
     CKWiringObject(HOUTLINE outline, HITEM item);
@@ -74,6 +76,13 @@ public:
     BOOL SetNamedProperty(const char* name, const char* text);
     BOOL RemoveNamedProperty(const char* name);
     BOOL IsDataSource();
+    // For a wired window: binds out to the data source its SOURCE names (in
+    // its form, or in the whole MDI window for an MDI child form) and loads
+    // the source's module; 0, out unchanged, when there is no such source.
+    BOOL GetWiredSource(CKDataSourceLink& out);
+    // Whether the window is of a value-list control class (its class name,
+    // letter case ignored).
+    BOOL IsValueListControl();
 
     // Outline editing.
     BOOL Delete();

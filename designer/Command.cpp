@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "DecimalText.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <set>
@@ -76,15 +78,10 @@ bool ReadControl(const std::string& word, int& control) {
     return control > 0 && control <= 0xFFFF;
 }
 
+// Inches as the outline stores them: plain decimals with "." (an optional inch mark),
+// never hexadecimal, exponents or the user's decimal comma.
 bool ReadNumber(const std::string& text, double& value) {
-    std::string digits = text;
-    if (!digits.empty() && digits.back() == '"')
-        digits.pop_back();
-    if (digits.empty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(digits.c_str(), &end);
-    return end == digits.c_str() + digits.size() && value >= 0 && value < 1000;
+    return ReadPlainDecimal(text.c_str(), value) && value >= 0 && value < 1000;
 }
 
 bool ReadPosition(const std::string& text, Command& command) {

@@ -2,19 +2,10 @@
 
 #include <cstdio>
 
+#include "KDataSourceProtocol.h"
 #include "SourceLists.h"
 
 namespace {
-
-// The protocol's entries, in the order the component framework looks them up.
-const char* const kEntries[] = {"DSEnumItems",      "DSEnumItemsItem",    "DSEnumCommands",
-                                "DSEnumCommandsItem", "DSEnumValues",     "DSEnumValuesItem",
-                                "DSFormatVisualizer", "DSFormatCommander", "DSIsValidVisualizer"};
-
-typedef int (*PFN_EnumItems)(HWND source, DWORD array);
-typedef int (*PFN_EnumItemsItem)(DWORD outline, DWORD item, DWORD array);
-typedef int (*PFN_EnumCommands)(HWND source, HWND list);
-typedef int (*PFN_EnumCommandsItem)(DWORD outline, DWORD item, HWND list);
 
 template <class Pfn> Pfn ByName(HMODULE module, const char* name) {
     return reinterpret_cast<Pfn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
@@ -31,26 +22,27 @@ bool ProbeModule(const std::string& module, const MervikBinding& mervik, DWORD o
     }
     std::printf("data-source entries of %s:\n", module.c_str());
     int exported = 0;
-    for (const char* name : kEntries) {
+    for (const char* name : kDataSourceEntryNames) {
         bool found = GetProcAddress(loaded, name) != nullptr;
         exported += found ? 1 : 0;
         std::printf("  %-20s %s\n", name, found ? "exported" : "-");
     }
     std::printf("  %d of 9 exported\n", exported);
     if (component != 0) {
-        auto itemsItem = ByName<PFN_EnumItemsItem>(loaded, "DSEnumItemsItem");
-        auto items = ByName<PFN_EnumItems>(loaded, "DSEnumItems");
+        auto itemsItem = ByName<PFN_DSEnumItemsItem>(loaded, "DSEnumItemsItem");
+        auto items = ByName<PFN_DSEnumItems>(loaded, "DSEnumItems");
         if (itemsItem != nullptr || items != nullptr) {
             ScratchStringArray array(mervik);
             int count = itemsItem != nullptr ? itemsItem(outline, component, array.Handle())
                                              : items(componentWindow, array.Handle());
-            std::printf("  items (%s): %d: %s\n", itemsItem != nullptr ? "DSEnumItemsItem" : "DSEnumItems",
-                        count, JoinNames(array.Strings(count < 0 ? 0 : count)).c_str());
+            std::printf("  items (%s): %d: %s\n",
+                        itemsItem != nullptr ? "DSEnumItemsItem" : "DSEnumItems", count,
+                        JoinNames(array.Strings(count < 0 ? 0 : count)).c_str());
         } else {
             std::printf("  items: no entry lists them\n");
         }
-        auto commandsItem = ByName<PFN_EnumCommandsItem>(loaded, "DSEnumCommandsItem");
-        auto commands = ByName<PFN_EnumCommands>(loaded, "DSEnumCommands");
+        auto commandsItem = ByName<PFN_DSEnumCommandsItem>(loaded, "DSEnumCommandsItem");
+        auto commands = ByName<PFN_DSEnumCommands>(loaded, "DSEnumCommands");
         if (commandsItem != nullptr || commands != nullptr) {
             ScratchListBox list(owner);
             int count = commandsItem != nullptr ? commandsItem(outline, component, list.Handle())

@@ -94,9 +94,10 @@ void DesignSession::Place(const Command& command) {
     } else {
         if (itemKind == kind::PushButton)
             written = written && view.SetProperty(item, kind::Title, command.name);
-        else
+        else // a new field takes any text until its wiring says otherwise
             written = written && view.SetProperty(item, kind::DataType, "String") &&
-                      view.SetProperty(item, kind::MaxDataLength, "Default");
+                      view.SetProperty(item, kind::MaxDataLength, "Default") &&
+                      view.SetProperty(item, kind::Editable, "Yes");
     }
     // Every window item has its message actions; the module writes generated code there.
     written = written && view.Append(item, kind::MessageActions) != 0;

@@ -10,6 +10,8 @@ void DesignSession::Rename(const Command& command) {
     if (!IsItemName(command.target))
         throw CommandError("'" + command.target +
                            "' is no name: a letter or '_' first, then letters, digits or '_'");
+    if (command.target == command.name)
+        throw CommandError(command.name + " has that name already: nothing to rename");
     // The designer finds items by name: two of one name would make the second unreachable.
     if (View().FindByName(command.target) != 0)
         throw CommandError("an item named " + command.target + " exists already");

@@ -113,6 +113,10 @@ constexpr bool IsClassDefinition(int k) {
 constexpr int Comment = 188;
 
 // Numbered properties.
+constexpr int LineFirstX = 31; // a line's end points, in place of its left, top, width, height
+constexpr int LineFirstY = 32;
+constexpr int LineSecondX = 75;
+constexpr int LineSecondY = 76;
 constexpr int MaxDataLength = 56;
 constexpr int DataType = 57;
 constexpr int Description = 63;

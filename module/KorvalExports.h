@@ -15,6 +15,8 @@
 
 #include <type_traits>
 
+#include "KDataSourceProtocol.h"
+
 enum KorvalOrdinal {
     ORD_CicsDSWndProc = 1,
     ORD_FilterDllMsg = 2,
@@ -83,20 +85,17 @@ extern "C" HBITMAP NWinClassPaletteQueryBitmapItem(DWORD, COLORREF* colour, DWOR
 KORVAL_ENTRY(NWinClassPaletteQueryBitmapItem, PFN_NWinClassPaletteQueryBitmapItem);
 
 // The data-source protocol: data items, commands, and the formatting of the
-// windows wired to a component.
-typedef int (*PFN_DSEnumItems)(HWND component, DWORD stringArray);
+// windows wired to a component, declared with the pointer types by which an
+// importer of the protocol calls them.
 extern "C" int DSEnumItems(HWND component, DWORD stringArray);
 KORVAL_ENTRY(DSEnumItems, PFN_DSEnumItems);
 
-typedef int (*PFN_DSEnumCommands)(HWND component, HWND listBox);
 extern "C" int DSEnumCommands(HWND component, HWND listBox);
 KORVAL_ENTRY(DSEnumCommands, PFN_DSEnumCommands);
 
-typedef int (*PFN_DSFormatCommander)(DWORD outline, DWORD item);
 extern "C" int DSFormatCommander(DWORD outline, DWORD item);
 KORVAL_ENTRY(DSFormatCommander, PFN_DSFormatCommander);
 
-typedef int (*PFN_DSFormatVisualizer)(DWORD outline, DWORD item, DWORD, DWORD);
 extern "C" int DSFormatVisualizer(DWORD outline, DWORD item, DWORD, DWORD);
 KORVAL_ENTRY(DSFormatVisualizer, PFN_DSFormatVisualizer);
 

@@ -8,6 +8,7 @@
 
 #include "DesignerRun.h"
 #include "PngDecoding.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ TEST_F(DesignerProgram, PlacesItemsWithTheirSectionsAndDesignWindows) {
                                 "        =229 \"0.25\\\"\"\n"
                                 "        =57 \"String\"\n"
                                 "        =56 \"Default\"\n"
+                                "        =71 \"Yes\"\n"
                                 "        MessageActions\n"))
         << saved;
     // The input file is left as it was.
@@ -170,6 +172,7 @@ TEST_F(DesignerProgram, ErrorsAreClearAndChangeNothing) {
         {"wire pbOther to tx1 command Commit\n", 1, "pbOther and tx1 are not in the same window"},
         {"properties pb1\n", 1, "pb1 is no CICS component"},
         {"rename tx1 cics1\n", 1, "an item named cics1 exists already"},
+        {"rename tx1 tx1\n", 1, "tx1 has that name already"},
         {"undo\n", 1, "nothing to undo"},
         {"screenshot Orders shot.png\n", 1, "Orders has no design window"},
         {"probe NOSUCH.DLL\n", 1, "cannot load NOSUCH.DLL"},
@@ -360,3 +363,63 @@ TEST_F(DesignerProgram, ScreenshotOfADesignWindow) {
 }
 
 } // namespace
+
+// The answers of a script are played into the module's own dialogs: what OK stores is
+// what the services hold afterwards, and Cancel stores nothing.
+TEST_F(DesignerProgram, DialogAnswersInAScriptAreWhatTheServicesStore) {
+    DesignerResult run = Script("properties cics1\n"
+                                "  set 1001 CUSTINQ2\n"
+                                "  set 1002 CICSB\n"
+                                "  set 1003 CIN2\n"
+                                "  check 1004\n"
+                                "  check 1000\n"
+                                "  pick 1007 tx1\n"
+                                "  ok\n"
+                                "properties tx1\n"
+                                "  uncheck 1004\n"
+                                "  check 1000\n"
+                                "  ok\n"
+                                "properties cics1\n"
+                                "  set 1001 DISCARDED\n"
+                                "  uncheck 1004\n"
+                                "  cancel\n"
+                                "save out.outline\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "NWinPropEditorItem(cics1) = 1")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "NWinPropEditorItem(tx1) = 1")) << run.out;
+    std::string saved = Saved();
+    EXPECT_TRUE(Contains(saved, "        @\"SYMBOLNAME\" \"cics1\\0\"\n"
+                                "        @\"PROGRAM\" \"CUSTINQ2\\0\"\n"
+                                "        @\"SYSTEM\" \"CICSB\\0\"\n"
+                                "        @\"TRANID\" \"CIN2\\0\"\n"
+                                "        @\"JOINTRAN\" \"tx1\\0\"\n"
+                                "        @\"ASYNC\" \"YES\\0\"\n"
+                                "        @\"LOGINREQUIRED\" \"YES\\0\"\n"))
+        << saved;
+    EXPECT_TRUE(Contains(saved, "        @\"ASYNC\" \"NO\\0\"\n"
+                                "        @\"AUTOSTART\" \"YES\\0\"\n"
+                                "        @\"SYMBOLNAME\" \"tx1\\0\"\n"))
+        << saved;
+    EXPECT_FALSE(Contains(saved, "DISCARDED")) << saved;
+}
+
+// The shipped demo, run as `tools/run demo` runs it, saves the outline checked in beside
+// the tests, prints each step's diff and draws both dialogs and the form.
+TEST_F(DesignerProgram, TheShippedDemoSavesTheExpectedOutline) {
+    const std::string samples = BinaryFolder() + "samples\\";
+    for (const char* name : {"orders_form.outline", "demo.script"})
+        WriteText(m_folder + name, ReadText(samples + name));
+    DesignerResult run = RunDesigner(m_folder, {"orders_form.outline", "--script", "demo.script"});
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_EQ("", run.err);
+    const std::string expected = Fixture("demo_saved.outline");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected, Saved("orders_form.saved.outline"));
+    EXPECT_TRUE(Contains(run.out, "+++ after: rename tx1 txOrders\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "+            Set m_hWndJoinTran = tx1\n")) << run.out;
+    for (const char* picture : {"transaction_dialog.png", "program_dialog.png", "form.png"}) {
+        DecodedImage image;
+        EXPECT_TRUE(DecodePng(m_folder + picture, image)) << picture;
+        EXPECT_GT(image.width, 100u) << picture;
+    }
+}

@@ -1,0 +1,156 @@
+#include "KDataSourceLink.h"
+
+#include "KListAdapter.h"
+#include "KSourceWindow.h"
+#include "KindTable.h"
+
+namespace {
+// A string array of the host's for one call; destroyed with the holder.
+class ScratchArray {
+public:
+    ScratchArray() : m_handle(HostCreateStringArray(5)) {}
+    ~ScratchArray() {
+        if (m_handle != 0)
+            HostDestroyStringArray(m_handle);
+    }
+    ScratchArray(const ScratchArray&) = delete;
+    ScratchArray& operator=(const ScratchArray&) = delete;
+    HOSTSTRARRAY Get() const { return m_handle; }
+    // Hands each of the first `count` texts to take, which answers false to
+    // stop.  A module that reports more texts than it stored is read up to
+    // the first text missing.
+    template <class Take> void ForEach(int count, Take take) const {
+        for (int i = 0; i < count; ++i) {
+            HOSTSTR text = 0;
+            const char* chars =
+                HostGetArrayString(m_handle, &text, i) ? HostLockString(text, nullptr) : nullptr;
+            if (chars == nullptr || !take(chars, i))
+                return;
+        }
+    }
+
+private:
+    HOSTSTRARRAY m_handle;
+};
+} // namespace
+
+CKDataSourceLink::CKDataSourceLink() : CKWiringObject(HITEM(0)) {}
+
+CKDataSourceLink::CKDataSourceLink(HITEM item) : CKWiringObject(item) {
+    LoadModule();
+}
+
+CKDataSourceLink::CKDataSourceLink(HWND window) : CKWiringObject(window) {
+    LoadModule();
+}
+
+HWND CKDataSourceLink::AttachItem(HITEM item) {
+    HWND window = CKWiringObject::AttachItem(item);
+    m_module.Release();
+    m_bAttempted = 0;
+    LoadModule();
+    return window;
+}
+
+HOUTLINE CKDataSourceLink::AttachWindow(HWND window) {
+    HOUTLINE outline = CKWiringObject::AttachWindow(window);
+    m_module.Release();
+    m_bAttempted = 0;
+    LoadModule();
+    return outline;
+}
+
+BOOL CKDataSourceLink::LoadModule() {
+    if (m_bAttempted)
+        return 1;
+    m_bAttempted = 1;
+    m_strModule.Empty();
+    GetProperty(kind::DataSourceModule, m_strModule);
+    // Every entry but the visualizer check, which only a source window asks.
+    return m_module.Load(m_strModule, DS_IS_VALID_VISUALIZER) ? 1 : 0;
+}
+
+int CKDataSourceLink::FillItemList(HWND list, int position) {
+    if (list == nullptr || !IsWindow(list))
+        return 0;
+    LoadModule();
+    auto itemsItem = m_module.Entry<PFN_DSEnumItemsItem>(DS_ENUM_ITEMS_ITEM);
+    auto items = m_module.Entry<PFN_DSEnumItems>(DS_ENUM_ITEMS);
+    if (itemsItem == nullptr && items == nullptr)
+        return -1;
+    ScratchArray array;
+    if (array.Get() == 0)
+        return -1;
+    int count = itemsItem != nullptr ? itemsItem(m_hOutline, m_hItem, array.Get())
+                                     : items(m_hWnd, array.Get());
+    array.ForEach(count, [&](const char* text, int i) {
+        DataSourceListRecord* record = NewListRecord(text, LIST_ROW_DATA_ITEM, i == 0 ? 1 : 0);
+        if (record == nullptr)
+            return false;
+        record->parentRow = DWORD(position - 1);
+        InsertListRecord(list, position, record);
+        return true;
+    });
+    return count;
+}
+
+int CKDataSourceLink::ListCommands(HWND list, DWORD) {
+    if (list == nullptr || !IsWindow(list))
+        return 0;
+    LoadModule();
+    if (auto commandsItem = m_module.Entry<PFN_DSEnumCommandsItem>(DS_ENUM_COMMANDS_ITEM))
+        return commandsItem(m_hOutline, m_hItem, list);
+    if (auto commands = m_module.Entry<PFN_DSEnumCommands>(DS_ENUM_COMMANDS))
+        return commands(m_hWnd, list);
+    return -1;
+}
+
+int CKDataSourceLink::FillValueList(HWND list, DWORD key) {
+    if (list == nullptr || !IsWindow(list))
+        return 0;
+    LoadModule();
+    auto valuesItem = m_module.Entry<PFN_DSEnumValuesItem>(DS_ENUM_VALUES_ITEM);
+    auto values = m_module.Entry<PFN_DSEnumValues>(DS_ENUM_VALUES);
+    if (valuesItem == nullptr && values == nullptr)
+        return -1;
+    ScratchArray array;
+    if (array.Get() == 0)
+        return 0;
+    int count = valuesItem != nullptr ? valuesItem(array.Get(), m_hOutline, m_hItem, key)
+                                      : values(array.Get(), m_hWnd, key);
+    array.ForEach(count, [&](const char* text, int) {
+        SendListMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        return true;
+    });
+    return 0;
+}
+
+int CKDataSourceLink::EnumValues(DWORD stringArray, DWORD key) {
+    LoadModule();
+    auto valuesItem = m_module.Entry<PFN_DSEnumValuesItem>(DS_ENUM_VALUES_ITEM);
+    auto values = m_module.Entry<PFN_DSEnumValues>(DS_ENUM_VALUES);
+    if (valuesItem == nullptr && values == nullptr)
+        return -1;
+    if (stringArray == 0)
+        return 0;
+    return valuesItem != nullptr ? valuesItem(stringArray, m_hOutline, m_hItem, key)
+                                 : values(stringArray, m_hWnd, key);
+}
+
+int CKDataSourceLink::FormatCommander(DWORD outline, DWORD item) {
+    LoadModule();
+    auto format = m_module.Entry<PFN_DSFormatCommander>(DS_FORMAT_COMMANDER);
+    return format != nullptr ? format(outline, item) : 0;
+}
+
+int CKDataSourceLink::FormatVisualizer(DWORD outline, DWORD item, DWORD option) {
+    LoadModule();
+    auto format = m_module.Entry<PFN_DSFormatVisualizer>(DS_FORMAT_VISUALIZER);
+    return format != nullptr ? format(outline, item, m_hItem, option) : 0;
+}
+
+BOOL CKDataSourceLink::IsValidVisualizer(CKWiringObject& candidate, int* value) {
+    CKSourceWindow source(m_hOutline, m_hItem);
+    CKWiredChild child(candidate.GetOutline(), candidate.GetItem());
+    return source.IsValidVisualizer(child, value != nullptr ? *value : 0);
+}

@@ -1,0 +1,162 @@
+// The data sources a window's child windows may be wired to, and the source
+// a wired window names.
+#include "KDataSourceLink.h"
+#include "KDesigner.h"
+#include "KListAdapter.h"
+
+#include "KindTable.h"
+
+namespace {
+// The MDI client of an MDI window's design window: the child with this identifier.
+const int kMdiClientId = 0x7FF0;
+// Nesting deeper than this is no outline a designer makes: the search stops there.
+const int kDeepestSearch = 16;
+} // namespace
+
+// Calls visit(designer) for the active MDI child, then for the nested
+// container, as far as this window has them; stops when visit answers true.
+template <class Visit> bool CKDesigner::VisitNested(Visit visit, int depth) {
+    if (depth >= kDeepestSearch)
+        return false;
+    int k = GetKind();
+    if (k == kind::MDIWindow) {
+        HWND client = m_hWnd != nullptr ? GetDlgItem(m_hWnd, kMdiClientId) : nullptr;
+        HWND active = client != nullptr
+                          ? reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0))
+                          : nullptr;
+        if (active == nullptr || !IsWindow(active)) {
+            CKWiringObject forms, form;
+            FindSubItem(kind::MDIContents, forms);
+            forms.FindSubItem(kind::FormWindow, form);
+            active = form.GetWindow();
+        }
+        if (active != nullptr && IsWindow(active)) {
+            CKDesigner child(active);
+            if (visit(child, depth + 1))
+                return true;
+        }
+    }
+    bool searchNested = k == kind::MDIWindow;
+    if (!searchNested && k != kind::NestedContainer) {
+        CKString flag;
+        GetProperty(kind::SearchNested, flag);
+        searchNested = flag == "Yes";
+    }
+    CKWiringObject nested;
+    if (searchNested && FindSubItem(kind::NestedContainer, nested)) {
+        CKDesigner container(nested.GetItem());
+        if (visit(container, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+template <class Insert> void CKDesigner::InsertSources(Insert insert, int position, int depth) {
+    CKWiringObject contents;
+    if (!GetContentsSection(contents))
+        return;
+    VisitNested(
+        [&](CKDesigner& nested, int nestedDepth) {
+            nested.InsertSources(insert, position, nestedDepth);
+            return false;
+        },
+        depth);
+    CKWiringObject child;
+    for (BOOL more = contents.GetFirstChild(child); more; more = child.GetNextSibling(child)) {
+        if (!child.IsDataSource())
+            continue;
+        CKString name;
+        child.GetName(name);
+        if (insert(name, position))
+            ++position;
+    }
+}
+
+int CKDesigner::ListDataSources(HWND list, int position) {
+    InsertSources(
+        [&](const CKString& name, int at) {
+            SendListMessage(list, LB_INSERTSTRING, WPARAM(at),
+                            reinterpret_cast<LPARAM>(static_cast<const char*>(name)));
+            return true;
+        },
+        position, 0);
+    return 0;
+}
+
+int CKDesigner::ListDataSourceRows(HWND list, int position) {
+    InsertSources(
+        [&](const CKString& name, int at) {
+            DataSourceListRecord* record =
+                NewListRecord(name, LIST_ROW_DATA_SOURCE, at == 0 ? 1 : 0);
+            return record != nullptr && InsertListRecord(list, at, record) >= 0;
+        },
+        position, 0);
+    return 0;
+}
+
+int CKDesigner::ListDataSourcesInCombo(HWND combo, int position) {
+    InsertSources(
+        [&](const CKString& name, int at) {
+            SendMessageA(combo, CB_INSERTSTRING, WPARAM(at),
+                         reinterpret_cast<LPARAM>(static_cast<const char*>(name)));
+            return true;
+        },
+        position, 0);
+    return 0;
+}
+
+BOOL CKDesigner::FindDataSource(const char* name, CKWiringObject& out) {
+    return name != nullptr && FindSource(name, out, 0);
+}
+
+bool CKDesigner::FindSource(const char* name, CKWiringObject& out, int depth) {
+    CKWiringObject contents;
+    if (!GetContentsSection(contents))
+        return false;
+    if (VisitNested([&](CKDesigner& nested,
+                        int nestedDepth) { return nested.FindSource(name, out, nestedDepth); },
+                    depth))
+        return true;
+    CKWiringObject child;
+    for (BOOL more = contents.GetFirstChild(child); more; more = child.GetNextSibling(child)) {
+        CKString childName;
+        if (child.IsDataSource() && child.GetName(childName) && lstrcmpiA(childName, name) == 0) {
+            out.AttachItem(child.GetItem());
+            return true;
+        }
+    }
+    return false;
+}
+
+BOOL CKWiringObject::GetWiredSource(CKDataSourceLink& out) {
+    CKString sourceName;
+    GetNamedProperty("SOURCE", sourceName);
+    CKWiringObject container, parent;
+    GetContainer(container);
+    container.GetParent(parent);
+    CKDesigner search(container.GetItem());
+    // A child form of an MDI window finds the sources of the whole MDI window.
+    if (parent.GetKind() == kind::MDIContents) {
+        CKWiringObject mdi;
+        parent.GetParent(mdi);
+        search = CKDesigner(mdi.GetItem());
+    }
+    CKWiringObject found;
+    if (!search.FindDataSource(sourceName, found))
+        return 0;
+    // The link's own attach, which gives up the module it held and loads the source's.
+    out.AttachItem(found.GetItem());
+    out.LoadModule();
+    return 1;
+}
+
+BOOL CKWiringObject::IsValueListControl() {
+    if (!Bound())
+        return 0;
+    CKHostString className;
+    if (!HostGetItemProperty(m_hOutline, m_hItem, kind::ClassName, 0, className.Slot()))
+        return 0;
+    const char* text = HostLockString(className.Get(), nullptr);
+    return text != nullptr &&
+           (lstrcmpiA(text, "cZarvoValuesList") == 0 || lstrcmpiA(text, "cZarvoValuesCombo") == 0);
+}

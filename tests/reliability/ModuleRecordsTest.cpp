@@ -1,0 +1,105 @@
+// What the module keeps after a whole design session: the services edited,
+// their commands and items listed, a button and a field wired and formatted,
+// the name recorded and the transaction renamed, all through the module's
+// entries.  Afterwards the data-item table accounts for every record that
+// exists, one per item name, and once it is emptied the session has left no
+// block of the module's and no caller-owned string of MERVIK11's behind.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "AfxAllocation.h"
+#include "CString.h"
+#include "HostOutline.h"
+#include "KItem.h"
+#include "KorvalExports.h"
+#include "MervikApi.h"
+#include "ModuleGlobals.h"
+#include "ReliabilityOutline.h"
+
+namespace {
+
+class ModuleRecords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_array = HostCreateStringArray(5);
+        m_listBox = CreateWindowA("LISTBOX", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+        ASSERT_NE(nullptr, m_listBox);
+    }
+    void TearDown() override {
+        DestroyWindow(m_listBox);
+        HostDestroyStringArray(m_array);
+        DataItemTable.RemoveAllItems();
+    }
+    HITEM Item(const char* name) { return MervikFindItemByName(m_outline, name); }
+    HWND Window(const char* name) { return HostGetItemWindow(m_outline, Item(name)); }
+
+    // One session on a fresh copy of the outline; the outline is closed again.
+    void RunSession() {
+        int line = 0;
+        char message[128] = {};
+        m_outline = MervikLoadOutlineText(kReliabilityOutline, &line, message, sizeof message);
+        ASSERT_NE(0u, m_outline) << line << ": " << message;
+        ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Item("frmStorm")));
+        {
+            DialogCanceller user;
+            EXPECT_EQ(1, NWinPropEditorItem(nullptr, m_outline, Item("cicsTran")));
+            EXPECT_EQ(1, NWinPropEditorItem(nullptr, m_outline, Item("cicsProgram")));
+        }
+        EXPECT_EQ(3, DSEnumCommands(Window("cicsTran"), m_listBox));
+        EXPECT_EQ(3, DSEnumItems(Window("cicsProgram"), m_array));
+        EXPECT_EQ(3, DSEnumItems(Window("cicsProgram"), m_array)) << "listed again: replaced";
+        const HITEM button = Item("pbCommit");
+        const HITEM field = Item("dfName");
+        EXPECT_EQ(1, DSFormatCommander(m_outline, button));
+        EXPECT_EQ(1, DSFormatVisualizer(m_outline, field, Item("cicsProgram"), 0));
+        const HITEM tran = Item("cicsTran");
+        EXPECT_EQ(1, NWinPropNotifyItem(m_outline, tran, 0, 1, 0, 0));
+        ASSERT_TRUE(HostSetItemText(m_outline, tran, "cicsOrders", 1));
+        EXPECT_EQ(1, NWinPropNotifyItem(m_outline, tran, 0, 4, 4, 0));
+        CString source;
+        CKItem(m_outline, button).GetNamedProperty("SOURCE", source);
+        EXPECT_STREQ("cicsOrders", source) << "the button followed the rename";
+        HostCloseOutline(m_outline);
+        m_outline = 0;
+    }
+    std::set<std::string> TableNames() {
+        std::set<std::string> names;
+        POSITION at = DataItemTable.GetStartPosition();
+        while (at != nullptr) {
+            CString name;
+            void* record = nullptr;
+            DataItemTable.GetNextAssoc(at, name, record);
+            EXPECT_NE(nullptr, record) << static_cast<const char*>(name);
+            names.insert(static_cast<const char*>(name));
+        }
+        return names;
+    }
+
+    HOUTLINE m_outline = 0;
+    HOSTSTRARRAY m_array = 0;
+    HWND m_listBox = nullptr;
+};
+
+TEST_F(ModuleRecords, ASessionKeepsOneRecordPerItemAndLeavesNothingElse) {
+    RunSession(); // lazy state of the module and the framework is made here
+    DataItemTable.RemoveAllItems();
+    ProcessDllIdle(); // the temporary objects of the session go
+    const long blocks = AfxLiveAllocations();
+    const DWORD strings = MervikLiveStringCount();
+
+    RunSession();
+    EXPECT_EQ((std::set<std::string>{"CUSTNO", "NAME", "BAL"}), TableNames());
+    EXPECT_EQ(DataItemTable.GetCount(), DataItemInfo::Live()) << "every record is the table's";
+
+    DataItemTable.RemoveAllItems();
+    ProcessDllIdle();
+    EXPECT_EQ(0, DataItemInfo::Live());
+    EXPECT_EQ(blocks, AfxLiveAllocations()) << "the second session left blocks behind";
+    EXPECT_EQ(strings, MervikLiveStringCount()) << "the second session left host strings behind";
+}
+
+} // namespace
