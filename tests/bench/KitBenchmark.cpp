@@ -92,7 +92,7 @@ template <size_t N> std::vector<double> Medians(int rounds, std::function<void()
 void BenchSearches(int items) {
     HOUTLINE outline = MervikOpenOutline("bench");
     HITEM application = BuildOutline(outline, items);
-    const int rounds = 7;
+    const int rounds = 15;
     int visited = 0, read = 0, replaced = 0;
     BOOL found = FALSE;
     CKItem start(outline, application), out;
