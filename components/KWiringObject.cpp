@@ -126,34 +126,16 @@ BOOL CKWiringObject::FindChildWindowByName(const char* name, CKWiringObject& out
     CKWiringObject section;
     if (name == nullptr || !GetContentsSection(section))
         return 0;
-    CKWiringObject child;
-    section.GetFirstChild(child);
-    bool switched = false;
-    while (child.m_hItem != 0) {
+    return WalkChildWindows(section, false, [&](CKWiringObject& child) {
         CKString childName;
         child.GetName(childName);
         if (lstrcmpiA(childName, name) == 0) {
             out.AttachItem(child.m_hItem);
-            return 1;
+            return true;
         }
-        if (child.IsContainer()) {
-            CKWiringObject nested(child);
-            if (nested.FindChildWindowByName(name, out))
-                return 1;
-        }
-        CKWiringObject next;
-        child.GetNextSibling(next);
-        child = next;
-        if (!switched && child.m_hItem == 0) {
-            // Then the windows of the nested container section, if there is one.
-            switched = true;
-            CKWiringObject nested, contents;
-            FindSubItem(kind::NestedContainer, nested);
-            nested.FindSubItem(kind::Contents, contents);
-            contents.GetFirstChild(child);
-        }
-    }
-    return 0;
+        CKWiringObject nested(child);
+        return child.IsContainer() && nested.FindChildWindowByName(name, out);
+    }) ? 1 : 0;
 }
 
 int CKWiringObject::GetKind() {

@@ -10,6 +10,7 @@
 #include "CObject.h"
 #include "HostOutline.h"
 #include "KString.h"
+#include "KindTable.h"
 
 class CKDataSourceLink;
 
@@ -104,8 +105,35 @@ protected:
     // A host getter filling a string of size 1 made beforehand and freed after.
     template <class Getter>
     BOOL GetHostText(CKString& out, Getter getter);
+    // The walk over this container's child windows that the search by name and the
+    // rewiring share: the children of section, then (unless nestedDone) once those
+    // of the nested container's contents.  Visit answers true to stop the walk;
+    // the walk answers whether it was stopped.
+    template <class Visit>
+    bool WalkChildWindows(CKWiringObject& section, bool nestedDone, Visit visit);
 
     HWND m_hWnd;
     HITEM m_hItem;
     HOUTLINE m_hOutline;
 };
+
+template <class Visit>
+bool CKWiringObject::WalkChildWindows(CKWiringObject& section, bool nestedDone, Visit visit) {
+    CKWiringObject child;
+    section.GetFirstChild(child);
+    while (child.m_hItem != 0) {
+        if (visit(child))
+            return true;
+        CKWiringObject next;
+        child.GetNextSibling(next);
+        child = next;
+        if (!nestedDone && child.m_hItem == 0) {
+            nestedDone = true;
+            CKWiringObject nested, contents;
+            FindSubItem(kind::NestedContainer, nested);
+            nested.GetContentsSection(contents);
+            contents.GetFirstChild(child);
+        }
+    }
+    return false;
+}

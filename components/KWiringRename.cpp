@@ -25,23 +25,10 @@ BOOL CKWiringObject::RenameSourceReferences(const char* oldName, const char* new
         GetContentsSection(section);
     if (section.m_hItem == 0)
         return 1;
-    CKWiringObject child;
-    section.GetFirstChild(child);
-    bool switched = mdi;
-    while (child.m_hItem != 0) {
+    WalkChildWindows(section, mdi, [&](CKWiringObject& child) {
         FollowRename(child, "SOURCE", oldName, newName);
         FollowRename(child, "MASTER TABLE", oldName, newName);
-        CKWiringObject next;
-        child.GetNextSibling(next);
-        child = next;
-        if (!switched && child.m_hItem == 0) {
-            // Then the windows of the nested container, once.
-            switched = true;
-            CKWiringObject nested, contents;
-            FindSubItem(kind::NestedContainer, nested);
-            nested.GetContentsSection(contents);
-            contents.GetFirstChild(child);
-        }
-    }
+        return false;
+    });
     return 1;
 }

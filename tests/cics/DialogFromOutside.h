@@ -17,12 +17,20 @@ public:
         : m_owner(owner), m_script(std::move(script)), m_thread([this] { Run(); }) {}
     ~DialogFromOutside() {
         m_stop = true;
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
     }
     DialogFromOutside(const DialogFromOutside&) = delete;
     DialogFromOutside& operator=(const DialogFromOutside&) = delete;
 
-    bool Played() const { return m_played; }
+    // Whether the script ran to its end.  The dialog may close (and the module's
+    // call return) while our thread is still inside the script's last message, so
+    // the answer waits for the thread: it is final once the call has returned.
+    bool Played() {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_played;
+    }
 
     static void Click(HWND dialog, int id) {
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),

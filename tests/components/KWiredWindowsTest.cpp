@@ -118,4 +118,40 @@ TEST_F(WiredWindows, RenameSourceReferencesFollowsExactNamesIntoTheNestedContain
     EXPECT_TRUE(CKWiringObject(m_outline, Find("frmMain")).RenameSourceReferences("x", "y"));
 }
 
+// The search by name walks what the rewiring walks, and descends into child
+// containers: letter case ignored, later siblings still searched after a child
+// container was searched in vain, and the form's nested container last.
+TEST_F(WiredWindows, FindChildWindowByNameSearchesChildContainersAndTheNestedOne) {
+    Load("Application App\n"
+         "  FormWindow frmMain\n"
+         "    Contents\n"
+         "      DataField dfFirst\n"
+         "      Container grpInner\n"
+         "        Contents\n"
+         "          DataField dfInner\n"
+         "      PushButton pbAfter\n"
+         "    Container\n"
+         "      Contents\n"
+         "        DataField dfDeep\n");
+    const struct {
+        const char* name;
+        const char* found; // null: nothing found
+    } cases[] = {
+        {"DFFIRST", "dfFirst"}, {"dfinner", "dfInner"}, {"pbAfter", "pbAfter"},
+        {"dfDeep", "dfDeep"},   {"grpInner", "grpInner"}, {"dfNone", nullptr},
+    };
+    CKWiringObject form(m_outline, Find("frmMain"));
+    for (const auto& c : cases) {
+        CKWiringObject out(m_outline, Find("dfFirst"));
+        BOOL found = form.FindChildWindowByName(c.name, out);
+        EXPECT_EQ(c.found != nullptr, found != 0) << c.name;
+        if (c.found != nullptr)
+            EXPECT_EQ(Find(c.found), out.GetItem()) << c.name;
+        else
+            EXPECT_EQ(Find("dfFirst"), out.GetItem()) << c.name << ": out left as it was";
+    }
+    CKWiringObject out;
+    EXPECT_FALSE(form.FindChildWindowByName(nullptr, out));
+}
+
 } // namespace
