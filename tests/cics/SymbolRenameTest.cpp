@@ -137,4 +137,23 @@ TEST_F(SymbolRename, APushButtonWithoutATitleIsGivenNone) {
     EXPECT_NE(0u, MervikItemModifiedFlags(m_outline, Find("pbBare"))) << "its source changed";
 }
 
+TEST_F(SymbolRename, AWiredSourceTooLongForItsLengthIsKeptNotCut) {
+    // Renamed, the source no longer fits the 16-bit length of a named
+    // property; it was stored under its length cut to 16 bits: one byte.
+    std::string source(65528, 'x');
+    source += "cics1"; // 65,534 bytes with its NUL: the most a named property holds
+    std::string text = "Application App\n"
+                       "  FormWindow frmLong\n"
+                       "    Contents\n"
+                       "      PushButton pbLong\n"
+                       "        @\"COMMAND\" \"Invoke\\0\"\n"
+                       "        @\"SOURCE\" \"" + source + "\\0\"\n";
+    HostCloseOutline(m_outline);
+    Load(text.c_str());
+    CKItem form(m_outline, Find("frmLong"));
+    EXPECT_EQ(1, RenameSymbol(form, "cics1", "cics1234", 1, 1)) << "counted, as a failed write is";
+    EXPECT_EQ(text, Saved());
+    EXPECT_EQ(0u, MervikItemModifiedFlags(m_outline, Find("pbLong")));
+}
+
 } // namespace
