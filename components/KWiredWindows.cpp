@@ -1,9 +1,13 @@
 #include "KWiredWindows.h"
 
 namespace {
+// The stored length is the text's with its zero: a name too long for the 16-bit
+// length of a named property is refused, never stored cut.
 BOOL StoreSource(CKItem& item, CKString& cache, const CKString& name) {
-    BOOL stored = item.SetNamedProperty("SOURCE", static_cast<const char*>(name),
-                                        WORD(name.GetLength() + 1));
+    WORD length = 0;
+    if (!NamedPropertyLength(name, length))
+        return 0;
+    BOOL stored = item.SetNamedProperty("SOURCE", static_cast<const char*>(name), length);
     if (stored)
         cache = name;
     return stored;

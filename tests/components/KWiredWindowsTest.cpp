@@ -63,6 +63,17 @@ TEST_F(WiredWindows, ReadTheirWiringOnceAndFollowSetSource) {
     CKCommanderWindow gone(m_outline, 0);
     EXPECT_FALSE(gone.SetSource("cics2"));
     EXPECT_TRUE(gone.GetSource().IsEmpty()) << "a refused property leaves the cache";
+
+    // A name longer than a named property's 16-bit length is refused, not stored cut:
+    // 65,535 characters or more do not fit with the zero (65,536 once wrapped to one
+    // byte), 65,534 do.
+    EXPECT_FALSE(field.SetSource(CString('x', 65536)));
+    EXPECT_FALSE(button.SetSource(CString('x', 65535)));
+    EXPECT_STREQ("cics9", Property("dfCust", "SOURCE"));
+    EXPECT_STREQ("cics1", Property("pbGo", "SOURCE"));
+    EXPECT_STREQ("cics1", button.GetSource());
+    EXPECT_TRUE(field.SetSource(CString('y', 65534)));
+    EXPECT_EQ(65534, Property("dfCust", "SOURCE").GetLength());
 }
 
 TEST_F(WiredWindows, EmptyTextGivesTheGeneratedName) {
