@@ -96,6 +96,12 @@ CString CKItem::GetText() const {
 
 void CKItem::GetText(CString& out) const { ReadItemText(m_hOutline, m_hItem, out); }
 
+const char* CKItem::PeekText(int& length) const {
+    HOSTSTR handle = 0;
+    HostGetItemText(m_hOutline, m_hItem, 1, &handle);
+    return PeekHostString(handle, length); // the library keeps this string
+}
+
 CString CKItem::GetName() const {
     CString name = GetText();
     TruncateAtSeparators(name);

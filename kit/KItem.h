@@ -31,6 +31,9 @@ public:
     // Virtual operations of the item base, in their order.
     // Hands this item to the filter; always 1.
     virtual BOOL Accept(CKItemFilter& filter);
+    // The item's text where the library holds it, for a search that copies only
+    // what it changes: valid until the next call to the library; "" for none.
+    const char* PeekText(int& length) const;
     // Appends a comment line with the text as the last child; refused under a
     // protected item.
     virtual BOOL AddComment(const char* text);

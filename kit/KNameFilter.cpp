@@ -25,6 +25,12 @@ BOOL CKNameFilter::Matches(const CString& text) const {
 void CKNameFilter::Visit(CKItem& item) {
     if (m_strPattern.IsEmpty())
         return;
+    if (m_bPartial) { // searched where the library holds the text: no copy per step
+        int length = 0;
+        const char* text = item.PeekText(length);
+        m_bMatched = FindPattern(text, length, m_strPattern, !m_bMatchCase) >= 0;
+        return;
+    }
     item.GetText(m_strText);
     m_bMatched = Matches(m_strText);
 }

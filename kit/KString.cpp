@@ -9,14 +9,19 @@ int LockedLength(const char* text) { return text == nullptr ? 0 : int(std::strle
 
 CKString::CKString(HOSTSTR handle) { ReadHostString(handle, *this); }
 
-void ReadHostString(HOSTSTR handle, CString& out) {
-    if (handle == 0) {
-        out.Empty();
-        return;
-    }
+const char* PeekHostString(HOSTSTR handle, int& length) {
+    length = 0;
+    if (handle == 0)
+        return "";
     DWORD reported = 0;
     const char* text = HostLockString(handle, &reported);
-    int length = reported == 0 ? 0 : LockedLength(text);
+    length = reported == 0 ? 0 : LockedLength(text);
+    return length == 0 ? "" : text;
+}
+
+void ReadHostString(HOSTSTR handle, CString& out) {
+    int length = 0;
+    const char* text = PeekHostString(handle, length);
     if (length == 0) {
         out.Empty();
         return;

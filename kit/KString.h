@@ -64,6 +64,9 @@ public:
 // The host string's text into out, as the constructor from a handle reads it
 // (empty for handle 0 or a string the host reports as empty); out's buffer is
 // reused, so a walk that reads into one string allocates only as texts grow.
+// A host string's characters where the library holds them, without a copy:
+// valid until the next call to the library.  "" (length 0) for none.
+const char* PeekHostString(HOSTSTR handle, int& length);
 void ReadHostString(HOSTSTR handle, CString& out);
 // Cuts the string before the first occurrence of ch (double-byte aware).
 void TruncateAt(CString& text, char ch);

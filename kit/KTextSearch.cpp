@@ -75,21 +75,24 @@ int FindMapped(const char* text, int length, const char* pattern, int patternLen
 } // namespace
 
 int FindPattern(const CString& text, const CString& pattern, BOOL upperCase) {
+    return FindPattern(text, text.GetLength(), pattern, upperCase);
+}
+
+int FindPattern(const char* text, int length, const CString& pattern, BOOL upperCase) {
     if (HasLeadBytes()) {
-        if (!upperCase)
-            return text.Find(pattern);
-        CString searched = text;
-        searched.MakeUpper();
+        CString searched(text, length);
+        if (upperCase)
+            searched.MakeUpper();
         return searched.Find(pattern);
     }
     int patternLength = pattern.GetLength();
     if (patternLength == 0)
         return 0;
-    if (patternLength > text.GetLength())
+    if (patternLength > length)
         return -1;
     if (!upperCase)
-        return FindBytes(text, text.GetLength(), pattern, patternLength);
-    return FindMapped(text, text.GetLength(), pattern, patternLength, Cases().upper);
+        return FindBytes(text, length, pattern, patternLength);
+    return FindMapped(text, length, pattern, patternLength, Cases().upper);
 }
 
 BOOL EqualsIgnoringCase(const CString& text, const CString& other) {

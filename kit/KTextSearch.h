@@ -13,6 +13,8 @@
 // text.Find(pattern) answers; with upperCase, as the Find of an upper-cased
 // copy of the text (MakeUpper) answers, the pattern being upper-cased already.
 int FindPattern(const CString& text, const CString& pattern, BOOL upperCase);
+// The same over length characters that need not be a framework string.
+int FindPattern(const char* text, int length, const CString& pattern, BOOL upperCase);
 // As text.CompareNoCase(other) == 0.
 BOOL EqualsIgnoringCase(const CString& text, const CString& other);
 // Replaces count bytes at pos by the replacement, in the text's own buffer
