@@ -15,35 +15,16 @@
 #include "KorvalExports.h"
 #include "MervikApi.h"
 #include "ModuleGlobals.h"
-#include "ReliabilityOutline.h"
+#include "ReliabilityFixture.h"
 
 namespace {
 
-class AllocationSweep : public ::testing::Test {
+class AllocationSweep : public ReliabilityFixture {
 protected:
     void SetUp() override {
-        int line = 0;
-        char message[128] = {};
-        m_outline = MervikLoadOutlineText(kReliabilityOutline, &line, message, sizeof message);
-        ASSERT_NE(0u, m_outline) << line << ": " << message;
-        ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Item("frmStorm")));
-        m_array = HostCreateStringArray(5);
-        m_listBox = CreateWindowA("LISTBOX", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                  nullptr, nullptr);
-        ASSERT_NE(nullptr, m_listBox);
+        ReliabilityFixture::SetUp();
+        OpenOutline();
     }
-    void TearDown() override {
-        DestroyWindow(m_listBox);
-        HostDestroyStringArray(m_array);
-        HostCloseOutline(m_outline);
-        DataItemTable.RemoveAllItems();
-    }
-    HITEM Item(const char* name) { return MervikFindItemByName(m_outline, name); }
-    HWND Window(const char* name) { return HostGetItemWindow(m_outline, Item(name)); }
-
-    HOUTLINE m_outline = 0;
-    HOSTSTRARRAY m_array = 0;
-    HWND m_listBox = nullptr;
 };
 
 struct Entry {

@@ -17,33 +17,17 @@
 #include "KorvalExports.h"
 #include "MervikApi.h"
 #include "ModuleGlobals.h"
-#include "ReliabilityOutline.h"
+#include "ReliabilityFixture.h"
 
 namespace {
 
-class ModuleRecords : public ::testing::Test {
+class ModuleRecords : public ReliabilityFixture {
 protected:
-    void SetUp() override {
-        m_array = HostCreateStringArray(5);
-        m_listBox = CreateWindowA("LISTBOX", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                  nullptr, nullptr);
-        ASSERT_NE(nullptr, m_listBox);
-    }
-    void TearDown() override {
-        DestroyWindow(m_listBox);
-        HostDestroyStringArray(m_array);
-        DataItemTable.RemoveAllItems();
-    }
-    HITEM Item(const char* name) { return MervikFindItemByName(m_outline, name); }
-    HWND Window(const char* name) { return HostGetItemWindow(m_outline, Item(name)); }
-
     // One session on a fresh copy of the outline; the outline is closed again.
     void RunSession() {
-        int line = 0;
-        char message[128] = {};
-        m_outline = MervikLoadOutlineText(kReliabilityOutline, &line, message, sizeof message);
-        ASSERT_NE(0u, m_outline) << line << ": " << message;
-        ASSERT_NE(nullptr, MervikOpenDesignWindows(m_outline, Item("frmStorm")));
+        OpenOutline();
+        if (HasFatalFailure())
+            return;
         {
             DialogCanceller user;
             EXPECT_EQ(1, NWinPropEditorItem(nullptr, m_outline, Item("cicsTran")));
@@ -63,8 +47,7 @@ protected:
         CString source;
         CKItem(m_outline, button).GetNamedProperty("SOURCE", source);
         EXPECT_STREQ("cicsOrders", source) << "the button followed the rename";
-        HostCloseOutline(m_outline);
-        m_outline = 0;
+        CloseOutline();
     }
     std::set<std::string> TableNames() {
         std::set<std::string> names;
@@ -79,9 +62,6 @@ protected:
         return names;
     }
 
-    HOUTLINE m_outline = 0;
-    HOSTSTRARRAY m_array = 0;
-    HWND m_listBox = nullptr;
 };
 
 TEST_F(ModuleRecords, ASessionKeepsOneRecordPerItemAndLeavesNothingElse) {
