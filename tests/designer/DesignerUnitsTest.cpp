@@ -214,7 +214,7 @@ TEST(DesignerDiff, ShowsChangedLinesWithContextInHunks) {
 
 TEST(DesignerPng, TheSystemDecoderReadsOurImagesPixelForPixel) {
     std::string folder = NewTempFolder("png");
-    // 300 x 100 pixels: the data spans several stored blocks of 65535 bytes.
+    // 300 x 100 pixels of gradients: data deflate cannot shrink to a few runs.
     RgbImage image;
     image.width = 300;
     image.height = 100;
@@ -235,6 +235,15 @@ TEST(DesignerPng, TheSystemDecoderReadsOurImagesPixelForPixel) {
                 0xFF000000u | (DWORD(x & 0xFF) << 16) | (DWORD(y * 2) << 8) | DWORD((x + y) & 0xFF);
             ASSERT_EQ(expected, decoded.argb[y * 300 + x]) << x << "," << y;
         }
+    // A form's flat colours are compressed: a grey form picture of 576 x 384 pixels
+    // (648 KiB of pixels) takes a few KiB and still reads back.
+    RgbImage form{576, 384, std::vector<unsigned char>(576 * 384 * 3, 0xC0)};
+    std::string png = EncodePng(form);
+    EXPECT_LT(png.size(), 8u * 1024);
+    WriteText(folder + "form.png", png);
+    ASSERT_TRUE(DecodePng(folder + "form.png", decoded));
+    EXPECT_EQ(576u, decoded.width);
+    EXPECT_EQ(0xFFC0C0C0u, decoded.argb[383 * 576 + 575]);
     RemoveTempFolder(folder);
     EXPECT_EQ("", EncodePng(RgbImage{}));
     RgbImage wrongSize{2, 2, std::vector<unsigned char>(5)};
