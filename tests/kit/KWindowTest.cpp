@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ImportPatch.h"
 #include "KWindow.h"
 #include "KXDKException.h"
 #include "KitFixture.h"
@@ -151,6 +152,33 @@ TEST_F(KitWindow, WithoutAWindowTheMeasurementsAreElevenAndSixteen) {
         EXPECT_EQ(11, window->GetCharacterWidth());
         EXPECT_EQ(16, window->GetLineHeight());
     }
+}
+
+HDC WINAPI NoDeviceContext(HWND) { return nullptr; }
+
+// What the host does when the display cannot be measured: nothing is converted.
+HOSTNUMBER* WINAPI UnmeasuredDisplay(HOSTNUMBER* number, HWND, int, BOOL) { return number; }
+
+TEST_F(KitWindow, AWindowThatCannotBeMeasuredIsSizedAsNoWindowAndNothingUnconvertedIsStored) {
+    CKWindow field(m_outline, Find("dfName"));
+    ASSERT_TRUE(IsWindow(field.GetWindowHandle()));
+    {
+        ImportPatch noDC(reinterpret_cast<const void*>(&GetDC),
+                         reinterpret_cast<const void*>(&NoDeviceContext));
+        ASSERT_GT(noDC.Slots(), 0);
+        EXPECT_EQ(DEFAULT_CHARACTER_WIDTH, field.GetCharacterWidth());
+        EXPECT_EQ(DEFAULT_LINE_HEIGHT, field.GetLineHeight());
+        ASSERT_TRUE(field.SizeToChars(10, 5));
+    }
+    EXPECT_EQ(15 * DEFAULT_CHARACTER_WIDTH, Pixels(field, kind::Width));
+
+    std::string before = Saved();
+    ImportPatch unmeasured(reinterpret_cast<const void*>(&HostPixelsToUnits),
+                           reinterpret_cast<const void*>(&UnmeasuredDisplay));
+    ASSERT_GT(unmeasured.Slots(), 0);
+    EXPECT_FALSE(field.SetDimension(kind::Left, 40, TRUE));
+    EXPECT_FALSE(field.SizeToChars(10, 5));
+    EXPECT_EQ(before, Saved());
 }
 
 // Sets the C runtime of the test process (MERVIK11's as well) to a locale
