@@ -190,7 +190,8 @@ TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) 
             EXPECT_TRUE(button.GetNamedProperty("CMDID", code))
                 << "the module formatted the button";
             field.GetText(name);
-            EXPECT_STREQ("dfANAME_src", name) << "the module named the field from its item and source";
+            EXPECT_STREQ("dfANAME_src", name)
+                << "the module named the field from its item and source";
         }
         EXPECT_EQ(c.entries, entries);
         EXPECT_EQ(c.items, items);

@@ -143,7 +143,8 @@ TEST_F(WiredWindows, RenameReachesTheNestedContainerPastAnEmptyContentsSection) 
          "      Contents\n"
          "        DataField dfDeep\n"
          "          @\"SOURCE\" \"cics1\\0\"\n");
-    EXPECT_TRUE(CKWiringObject(m_outline, Find("frmEmpty")).RenameSourceReferences("cics1", "cics7"));
+    EXPECT_TRUE(
+        CKWiringObject(m_outline, Find("frmEmpty")).RenameSourceReferences("cics1", "cics7"));
     EXPECT_STREQ("cics7", Property("dfDeep", "SOURCE"));
 }
 

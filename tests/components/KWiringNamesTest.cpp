@@ -55,10 +55,10 @@ TEST_F(WiringNames, EachKindHasItsPrefix) {
         int kind;
         const char* name;
     } cases[] = {
-        {kind::DataField, "dfItem"},        {kind::MultilineField, "mleItem"},
-        {kind::PushButton, "pbCommand"},    {kind::RadioButton, "rbItem"},
-        {kind::CheckBox, "chkItem"},        {kind::ListBox, "lbItem"},
-        {kind::ComboBox, "cmbItem"},        {kind::Picture, "picItem"},
+        {kind::DataField, "dfItem"},           {kind::MultilineField, "mleItem"},
+        {kind::PushButton, "pbCommand"},       {kind::RadioButton, "rbItem"},
+        {kind::CheckBox, "chkItem"},           {kind::ListBox, "lbItem"},
+        {kind::ComboBox, "cmbItem"},           {kind::Picture, "picItem"},
         {kind::ChildTableWindow, "OstraItem"}, {kind::CustomControl, "visItem"},
     };
     HITEM contents = HostFindSubItem(m_outline, Find("frmMain"), kind::Contents, 1);
@@ -71,7 +71,9 @@ TEST_F(WiringNames, EachKindHasItsPrefix) {
     }
 }
 
-HOSTSTR WINAPI RefusePreparing(const char*) { return 0; }
+HOSTSTR WINAPI RefusePreparing(const char*) {
+    return 0;
+}
 
 TEST_F(WiringNames, ANameTheHostRefusesToPrepareLeavesTheText) {
     CKWiringObject field(m_outline, Find("dfOld"));

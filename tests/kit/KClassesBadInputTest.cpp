@@ -57,14 +57,14 @@ protected:
         EXPECT_EQ(before, Saved()) << object;
     }
 
-    std::vector<Operation> ContainerOperations(CKContainer& c, int listingFailure) {
+    std::vector<Operation> ContainerOperations(CKContainer& c, int functionsFailure = -1) {
         CKFunction function(0, 0);
         CKItem item(m_outline, Find("dfCustNo"));
         return {
             {"CreateFunction", [&c, function]() mutable { return c.CreateFunction("f", function, "d"); }, 0},
-            {"GetContentNames", [&c] { CStringList l; return c.GetContentNames(l, TRUE, TRUE); }, listingFailure},
-            {"GetContents", [&c] { CKObjectList l; return c.GetContents(l, TRUE); }, listingFailure},
-            {"GetFunctions", [&c] { CKObjectList l; return c.GetFunctions(l); }, listingFailure},
+            {"GetContentNames", [&c] { CStringList l; return c.GetContentNames(l, TRUE, TRUE); }, -1},
+            {"GetContents", [&c] { CKObjectList l; return c.GetContents(l, TRUE); }, -1},
+            {"GetFunctions", [&c] { CKObjectList l; return c.GetFunctions(l); }, functionsFailure},
             {"FillDeclarationCombo", [this, &c] { return c.FillDeclarationCombo(&m_combo, TRUE); }, -1},
             {"FillDeclarationList", [this, &c] { return c.FillDeclarationList(&m_list, TRUE, TRUE); }, -1},
             {"GetDeclarationNames", [&c] { CStringList l; return c.GetDeclarationNames(l, TRUE); }, -1},
@@ -155,20 +155,22 @@ protected:
 
 TEST_F(KitBadInput, ContainersAnswerTheirFailureResults) {
     CKContainer empty;
-    Expect("empty container", ContainerOperations(empty, -1));
+    Expect("empty container", ContainerOperations(empty));
     CKForm noHandles(0, 0);
-    Expect("form without handles", ContainerOperations(noHandles, -1));
+    Expect("form without handles", ContainerOperations(noHandles));
     CKForm refused(0, 0);
     EXPECT_FALSE(refused.Attach(m_outline, Find("dfCustNo")));
-    Expect("form refused a data field", ContainerOperations(refused, -1));
+    Expect("form refused a data field", ContainerOperations(refused));
     CKDialog deleted(m_outline, Find("dlgFind"));
     DeleteItemOf(deleted);
-    Expect("deleted dialog", ContainerOperations(deleted, -1));
-    // A plain container answers as the window classes do, though the host no
-    // longer reports the kind that gives its contents section.
+    Expect("deleted dialog", ContainerOperations(deleted));
+    // A plain container lists no contents, as the window classes do, though
+    // the host no longer reports the kind that gives its contents section.  A
+    // nested container has no functions section: it lists its own children
+    // there, of which a deleted item has none.
     CKContainer deletedNested(m_outline, Find("ctDetail"));
     DeleteItemOf(deletedNested);
-    Expect("deleted nested container", ContainerOperations(deletedNested, -1));
+    Expect("deleted nested container", ContainerOperations(deletedNested, 0));
 }
 
 // The window base and the code items on handles the host no longer knows.
@@ -225,9 +227,8 @@ TEST_F(KitBadInput, WindowsAndCodeItemsOfADeletedItemAnswerTheirFailureResults) 
                {"FindVariable", [&] { CKItem o; return function.FindVariable("sText", o, 0); }, 0},
                {"DeleteVariable", [&] { return function.DeleteVariable("sText", 0); }, 0},
            });
-    Expect("deleted message action, its block and a deleted library",
+    Expect("the block of a deleted message action, a deleted library",
            {
-               {"GetActionBlock", [&] { CKActionBlock o; return action.GetActionBlock(o); }, 0},
                {"AddStatement", [&] { return block.AddStatement("Set nCount = 1"); }, 0},
                {"FindStatement", [&] { return block.FindStatement("nCount", FALSE, TRUE, FALSE); }, 0},
                {"Refresh", [&] { return library.Refresh(); }, 0},

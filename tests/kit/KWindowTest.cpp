@@ -3,6 +3,7 @@
 // enclosing container.
 #include <clocale>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "ImportPatch.h"
@@ -154,10 +155,109 @@ TEST_F(KitWindow, WithoutAWindowTheMeasurementsAreElevenAndSixteen) {
     }
 }
 
-HDC WINAPI NoDeviceContext(HWND) { return nullptr; }
+// The font file GDI holds for the face, with its family renamed (same
+// length) and its line gap set, added to this process only.  The machine's
+// fonts have no external leading; this one has.
+class GappedFont {
+public:
+    GappedFont(const char* face, const char* renamed, int lineGapUnits) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                                 VARIABLE_PITCH, face);
+        HGDIOBJ previous = SelectObject(dc, font);
+        DWORD size = GetFontData(dc, 0, 0, nullptr, 0);
+        if (size != GDI_ERROR && size > 12) {
+            m_data.resize(size);
+            GetFontData(dc, 0, 0, m_data.data(), size);
+        }
+        SelectObject(dc, previous);
+        DeleteObject(font);
+        DeleteDC(dc);
+        if (m_data.empty())
+            return;
+        std::string from(face), to(renamed);
+        for (size_t t = 0, tables = Word(4); t < tables; ++t) {
+            size_t record = 12 + 16 * t;
+            std::string tag(reinterpret_cast<const char*>(&m_data[record]), 4);
+            size_t offset = Long(record + 8), length = Long(record + 12);
+            if (tag == "hhea") {
+                m_data[offset + 8] = BYTE(lineGapUnits >> 8);
+                m_data[offset + 9] = BYTE(lineGapUnits);
+            } else if (tag == "name") {
+                for (size_t at = offset; at + 2 * from.size() <= offset + length; ++at)
+                    for (size_t step : {1, 2}) // the name as 8-bit text and as UTF-16
+                        if (Matches(at, from, step))
+                            for (size_t c = 0; c < to.size(); ++c)
+                                m_data[at + c * step + step - 1] = BYTE(to[c]);
+            }
+        }
+        DWORD added = 0;
+        m_handle = AddFontMemResourceEx(m_data.data(), DWORD(m_data.size()), nullptr, &added);
+    }
+    ~GappedFont() {
+        if (m_handle != nullptr)
+            RemoveFontMemResourceEx(m_handle);
+    }
+    bool Added() const { return m_handle != nullptr; }
+
+private:
+    size_t Word(size_t at) const { return size_t(m_data[at]) << 8 | m_data[at + 1]; }
+    size_t Long(size_t at) const { return Word(at) << 16 | Word(at + 2); }
+    bool Matches(size_t at, const std::string& text, size_t step) const {
+        for (size_t c = 0; c < text.size(); ++c)
+            if (m_data[at + c * step + step - 1] != BYTE(text[c]) ||
+                (step == 2 && m_data[at + c * 2] != 0))
+                return false;
+        return true;
+    }
+    std::vector<BYTE> m_data;
+    HANDLE m_handle = nullptr;
+};
+
+// The window base's measures checked apart from its helper: a variable-pitch
+// font's width as its 52 letters' advance widths add up, one letter at a time,
+// and the line height with the font's external leading, which is not 0 here.
+TEST_F(KitWindow, AVariablePitchFontIsMeasuredByItsLettersAndItsLineGap) {
+    GappedFont gapped("DejaVu Sans", "GapsVu Sans", 400);
+    ASSERT_TRUE(gapped.Added());
+    CKWindow field(m_outline, Find("dfName"));
+    HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                             VARIABLE_PITCH, "GapsVu Sans");
+    ASSERT_NE(nullptr, font);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    char face[64] = {};
+    GetTextFaceA(dc, sizeof face, face);
+    EXPECT_STREQ("GapsVu Sans", face);
+    TEXTMETRICA metrics = {};
+    ASSERT_TRUE(GetTextMetricsA(dc, &metrics));
+    int letters = 0;
+    for (const char* range : {"az", "AZ"})
+        for (char c = range[0]; c <= range[1]; ++c) {
+            INT width = 0;
+            ASSERT_TRUE(GetCharWidth32A(dc, BYTE(c), BYTE(c), &width));
+            letters += width;
+        }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    ASSERT_NE(metrics.tmAveCharWidth, letters / 52) << "the two widths must tell themselves apart";
+    ASSERT_GT(metrics.tmExternalLeading, 0);
+
+    SendMessageA(field.GetWindowHandle(), WM_SETFONT, WPARAM(font), FALSE);
+    EXPECT_EQ(letters / 52, field.GetCharacterWidth());
+    EXPECT_EQ(metrics.tmHeight + metrics.tmExternalLeading, field.GetLineHeight());
+    SendMessageA(field.GetWindowHandle(), WM_SETFONT, 0, FALSE);
+    DeleteObject(font);
+}
+
+HDC WINAPI NoDeviceContext(HWND) {
+    return nullptr;
+}
 
 // What the host does when the display cannot be measured: nothing is converted.
-HOSTNUMBER* WINAPI UnmeasuredDisplay(HOSTNUMBER* number, HWND, int, BOOL) { return number; }
+HOSTNUMBER* WINAPI UnmeasuredDisplay(HOSTNUMBER* number, HWND, int, BOOL) {
+    return number;
+}
 
 TEST_F(KitWindow, AWindowThatCannotBeMeasuredIsSizedAsNoWindowAndNothingUnconvertedIsStored) {
     CKWindow field(m_outline, Find("dfName"));
