@@ -190,7 +190,7 @@ TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) 
             EXPECT_TRUE(button.GetNamedProperty("CMDID", code))
                 << "the module formatted the button";
             field.GetText(name);
-            EXPECT_STREQ("dfANAME_src", name)
+            EXPECT_STREQ("df1NAME_src", name)
                 << "the module named the field from its item and source";
         }
         EXPECT_EQ(c.entries, entries);
