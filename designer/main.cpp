@@ -44,7 +44,7 @@ int ReadOptions(int argc, char** argv, Options& options) {
         bool hasValue = i + 1 < argc;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
-            std::fputs(kCommandHelp, stdout);
+            std::fputs(CommandHelp().c_str(), stdout);
             return -1;
         } else if (arg == "--module" && hasValue) {
             options.module = argv[++i];
@@ -97,8 +97,8 @@ HWND CreateDesignerWindow(const std::string& outline) {
     wc.lpszClassName = "KorvalDesigner";
     RegisterClassA(&wc);
     std::string title = "designer - " + outline;
-    return CreateWindowExA(0, wc.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 640,
-                           480, nullptr, nullptr, wc.hInstance, nullptr);
+    return CreateWindowExA(0, wc.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 640, 480,
+                           nullptr, nullptr, wc.hInstance, nullptr);
 }
 
 int Design(const Options& options, const MervikBinding& mervik, const KorvalBinding& korval) {

@@ -117,9 +117,9 @@ bool DesignSession::IsComponent(HITEM item) const {
     return View().Property(item, kind::ClassName, className) && className == kComponentClass;
 }
 
-void DesignSession::Open(const Command& command) {
+void DesignSession::OpenForDesign(const Command& command) {
     OpenWindow(Item(command.name));
-    ListWindows();
+    ListWindows(command);
 }
 
 namespace {
@@ -140,7 +140,7 @@ void PrintWindowTree(const OutlineView& view, HWND window, int depth) {
 }
 } // namespace
 
-void DesignSession::ListWindows() const {
+void DesignSession::ListWindows(const Command&) const {
     if (openWindows_.empty())
         std::printf("no window is open for design\n");
     for (HITEM window : openWindows_)
@@ -148,21 +148,23 @@ void DesignSession::ListWindows() const {
             PrintWindowTree(View(), handle, 1);
 }
 
-void DesignSession::Print() const { std::fputs(OutlineText().c_str(), stdout); }
+void DesignSession::Print(const Command&) const {
+    std::fputs(OutlineText().c_str(), stdout);
+}
 
-void DesignSession::Diff() const {
+void DesignSession::Diff(const Command&) const {
     if (changes_.empty()) {
         std::printf("no change since the outline was opened\n");
         return;
     }
     const Change& last = changes_.back();
-    std::fputs(UnifiedDiff(last.before, OutlineText(), "before: " + last.command,
-                           "after: " + last.command)
-                   .c_str(),
-               stdout);
+    std::fputs(
+        UnifiedDiff(last.before, OutlineText(), "before: " + last.command, "after: " + last.command)
+            .c_str(),
+        stdout);
 }
 
-void DesignSession::Undo() {
+void DesignSession::Undo(const Command&) {
     if (changes_.empty())
         throw CommandError("nothing to undo");
     Change last = changes_.back();
@@ -196,4 +198,12 @@ void DesignSession::Probe(const Command& command) {
     std::string error;
     if (!ProbeModule(command.name, mervik_, outline_, component, window, designer_, error))
         throw CommandError(error);
+}
+
+void DesignSession::Help(const Command&) const {
+    std::fputs(CommandHelp().c_str(), stdout);
+}
+
+void DesignSession::Quit(const Command&) {
+    quit_ = true;
 }

@@ -51,7 +51,8 @@ private:
     // Puts the outline back to a text saved earlier, its design windows opened anew.
     void Replace(const std::string& text, const std::vector<std::string>& openWindows);
     void RebuildOpenWindows();
-    void Dispatch(const Command& command);
+    // The session's commands, each run by its verb's row.
+    friend struct VerbTable;
 
     HITEM Item(const std::string& name) const;
     HITEM TopLevelWindowOf(HITEM item) const;
@@ -60,20 +61,22 @@ private:
     HWND DesignWindowOf(HITEM item);
     bool IsComponent(HITEM item) const;
 
-    void Open(const Command& command);
-    void ListWindows() const;
+    void OpenForDesign(const Command& command);
+    void ListWindows(const Command& command) const;
     void Place(const Command& command);
     void Properties(const Command& command);
     void Wire(const Command& command);
     void Rename(const Command& command);
     void PreviewRename(HITEM item, const std::string& newName) const;
-    void Print() const;
-    void Diff() const;
-    void Undo();
+    void Print(const Command& command) const;
+    void Diff(const Command& command) const;
+    void Undo(const Command& command);
     void Save(const Command& command) const;
     void Screenshot(const Command& command);
     void Probe(const Command& command);
     void Call(const Command& command);
+    void Help(const Command& command) const;
+    void Quit(const Command& command);
 
     const MervikBinding& mervik_;
     const KorvalBinding& korval_;

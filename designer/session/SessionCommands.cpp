@@ -1,8 +1,6 @@
-// Running one command of a session: the command by its verb, the outline's text
+// Running one command of a session: the command by its verb's row, the outline's text
 // before it kept for diff and undo, and the outline put back when it fails.  Kept
 // apart from the commands themselves, which it calls and which call nothing of it.
-#include <cstdio>
-
 #include "Session.h"
 
 bool DesignSession::Execute(const Command& command, std::string& error) {
@@ -10,7 +8,10 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
     std::string before = changes ? OutlineText() : std::string();
     std::vector<std::string> windows = OpenWindowNames();
     try {
-        Dispatch(command);
+        const Verb* verb = FindVerb(command.verb);
+        if (verb == nullptr || !verb->run)
+            throw CommandError("'" + command.verb + "' is no command of its own here");
+        verb->run(*this, command);
         if (changes) {
             if (OutlineText() != before)
                 changes_.push_back({command.text, before});
@@ -30,40 +31,4 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
         error += std::string("; the outline could not be put back: ") + e.what();
     }
     return false;
-}
-
-void DesignSession::Dispatch(const Command& command) {
-    const std::string& verb = command.verb;
-    if (verb == "open")
-        Open(command);
-    else if (verb == "windows")
-        ListWindows();
-    else if (verb == "place")
-        Place(command);
-    else if (verb == "properties")
-        Properties(command);
-    else if (verb == "wire")
-        Wire(command);
-    else if (verb == "rename")
-        Rename(command);
-    else if (verb == "print")
-        Print();
-    else if (verb == "diff")
-        Diff();
-    else if (verb == "undo")
-        Undo();
-    else if (verb == "save")
-        Save(command);
-    else if (verb == "screenshot")
-        Screenshot(command);
-    else if (verb == "probe")
-        Probe(command);
-    else if (verb == "call")
-        Call(command);
-    else if (verb == "help")
-        std::fputs(kCommandHelp, stdout);
-    else if (verb == "quit" || verb == "exit")
-        quit_ = true;
-    else
-        throw CommandError("'" + verb + "' is no command of its own here");
 }

@@ -93,7 +93,7 @@ int RunPrompt(DesignSession& session, std::FILE* in) {
             continue;
         }
         command.line = number;
-        if (command.verb == "properties") {
+        if (command.OpensDialog()) {
             // Its answers follow, ended by ok or cancel; an empty line at once leaves the
             // dialog to the person at the display.
             std::printf("answers for the dialog, ended by ok or cancel (an empty line: none):\n");
@@ -113,7 +113,8 @@ int RunPrompt(DesignSession& session, std::FILE* in) {
                 Command answer;
                 bool read = ParseCommand(line, answer, error);
                 if (!read || !answer.IsAnswer()) {
-                    Report("line", number, read ? "'" + answer.verb + "' answers no dialog" : error);
+                    Report("line", number,
+                           read ? "'" + answer.verb + "' answers no dialog" : error);
                     abandoned = true;
                     break;
                 }

@@ -1,4 +1,4 @@
-// The designer's own units: reading commands and scripts, the unified diff, the PNG
+// The designer's own units: reading commands and scripts, the help, the unified diff, the PNG
 // encoder (read back by the system's decoder) and the longer-name flag of a rename.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -102,10 +102,10 @@ TEST(DesignerCommand, GathersDialogAnswersUnderTheirPropertiesCommand) {
     std::vector<Command> commands;
     int line = 0;
     std::string error;
-    ASSERT_TRUE(ReadCommands({"# a comment", "properties cics1", "  set 1001 CUSTINQ2",
-                              "  check 1004", "  screenshot dialog p.png", "  ok", "",
-                              "properties tx1", "diff"},
-                             commands, line, error))
+    ASSERT_TRUE(
+        ReadCommands({"# a comment", "properties cics1", "  set 1001 CUSTINQ2", "  check 1004",
+                      "  screenshot dialog p.png", "  ok", "", "properties tx1", "diff"},
+                     commands, line, error))
         << error;
     ASSERT_EQ(3u, commands.size());
     EXPECT_EQ(2, commands[0].line);
@@ -131,6 +131,68 @@ TEST(DesignerCommand, GathersDialogAnswersUnderTheirPropertiesCommand) {
         EXPECT_EQ(c.line, line) << c.reason;
         EXPECT_NE(std::string::npos, error.find(c.reason)) << error;
     }
+}
+
+// What a command does to the outline and to a dialog decides whether its outline is
+// kept for undo and put back on failure, and where a script's answers go.
+TEST(DesignerCommand, EachCommandCarriesWhatItDoesToTheOutlineAndTheDialog) {
+    const struct {
+        const char* line;
+        bool changes, opens, answers, ends;
+    } cases[] = {
+        {"place pushbutton pb1 in frm", true, false, false, false},
+        {"properties cics1", true, true, false, false},
+        {"wire pb1 to tx1 command Commit", true, false, false, false},
+        {"call DSEnumItems cics1", true, false, false, false},
+        {"rename tx1 tx2", true, false, false, false},
+        {"rename tx1 tx2 --preview", false, false, false, false},
+        {"screenshot frmOrders f.png", false, false, false, false},
+        {"screenshot dialog d.png", false, false, true, false},
+        {"set 1001 X", false, false, true, false},
+        {"ok", false, false, true, true},
+        {"cancel", false, false, true, true},
+        {"undo", false, false, false, false},
+        {"print", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Command command;
+        std::string error;
+        ASSERT_TRUE(ParseCommand(c.line, command, error)) << c.line << ": " << error;
+        EXPECT_EQ(c.changes, command.Changes()) << c.line;
+        EXPECT_EQ(c.opens, command.OpensDialog()) << c.line;
+        EXPECT_EQ(c.answers, command.IsAnswer()) << c.line;
+        EXPECT_EQ(c.ends, command.EndsDialog()) << c.line;
+    }
+}
+
+// The help is laid out from the verb table: each form with what it does in one column,
+// the dialog's answers under the command that opens it, verbs alone on one line.
+TEST(DesignerCommand, TheHelpListsEveryFormInItsColumn) {
+    EXPECT_EQ(
+        "commands:\n"
+        "  open WINDOW                     open the design windows of a top-level window\n"
+        "  windows                         list the open design windows\n"
+        "  place program-service|transaction-service NAME in WINDOW [at X,Y] [items DSITEMS]\n"
+        "                                  place a CICS component (X,Y in inches)\n"
+        "  place pushbutton|datafield NAME in WINDOW [at X,Y]\n"
+        "  properties NAME                 edit a component in the module's dialog; answers\n"
+        "                                  may follow, one a line, ended by ok or cancel:\n"
+        "      set ID TEXT | check ID | uncheck ID | pick ID TEXT | screenshot dialog FILE.png\n"
+        "  wire BUTTON to SOURCE command COMMAND\n"
+        "  wire FIELD to SOURCE item ITEM\n"
+        "  rename NAME NEWNAME [--preview] rename an item (--preview: show what would change)\n"
+        "  print                           the outline with its properties\n"
+        "  diff                            what the last changing command changed\n"
+        "  undo                            the outline as before the last changing command\n"
+        "  save FILE                       save the outline\n"
+        "  screenshot WINDOW FILE.png      a design window as a PNG image\n"
+        "  probe MODULE [for COMPONENT]    the data-source entries a module exports and its\n"
+        "                                  lists for a component\n"
+        "  call ENTRY ITEM                 call DSEnumItems, DSEnumCommands, DSFormatCommander\n"
+        "                                  or DSFormatVisualizer on an item\n"
+        "  help, quit\n"
+        "Texts with blanks may be quoted: save \"my form.outline\".\n",
+        CommandHelp());
 }
 
 TEST(DesignerDiff, ShowsChangedLinesWithContextInHunks) {
@@ -169,8 +231,8 @@ TEST(DesignerPng, TheSystemDecoderReadsOurImagesPixelForPixel) {
     ASSERT_EQ(100u, decoded.height);
     for (int y = 0; y < image.height; y += 7)
         for (int x = 0; x < image.width; x += 13) {
-            DWORD expected = 0xFF000000u | (DWORD(x & 0xFF) << 16) | (DWORD(y * 2) << 8) |
-                             DWORD((x + y) & 0xFF);
+            DWORD expected =
+                0xFF000000u | (DWORD(x & 0xFF) << 16) | (DWORD(y * 2) << 8) | DWORD((x + y) & 0xFF);
             ASSERT_EQ(expected, decoded.argb[y * 300 + x]) << x << "," << y;
         }
     RemoveTempFolder(folder);

@@ -1,0 +1,139 @@
+#include "VerbReaders.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "DecimalText.h"
+
+namespace {
+
+// The words from first on, as one text: a single quoted word as written, else joined by blanks.
+std::string Rest(const Words& words, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; i < words.size(); ++i)
+        text += (i > first ? " " : "") + words[i].text;
+    return text;
+}
+
+bool ReadControl(const std::string& word, int& control) {
+    if (word.empty() || word.size() > 5 ||
+        word.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    control = std::atoi(word.c_str());
+    return control > 0 && control <= 0xFFFF;
+}
+
+// Inches as the outline stores them: plain decimals with "." (an optional inch mark),
+// never hexadecimal, exponents or the user's decimal comma.
+bool ReadNumber(const std::string& text, double& value) {
+    return ReadPlainDecimal(text.c_str(), value) && value >= 0 && value < 1000;
+}
+
+bool ReadPosition(const std::string& text, Command& command) {
+    std::size_t comma = text.find(',');
+    return comma != std::string::npos && ReadNumber(text.substr(0, comma), command.x) &&
+           ReadNumber(text.substr(comma + 1), command.y) && (command.hasPosition = true);
+}
+
+bool Fail(std::string& error, const std::string& reason) {
+    error = reason;
+    return false;
+}
+
+} // namespace
+
+bool ReadOneName(const Words& words, Command& command, std::string&) {
+    return words.size() == 2 && !(command.name = words[1].text).empty();
+}
+
+bool ReadOneFile(const Words& words, Command& command, std::string&) {
+    return words.size() == 2 && !(command.value = words[1].text).empty();
+}
+
+bool ReadPlace(const Words& words, Command& command, std::string& error) {
+    static const std::set<std::string> kinds = {"program-service", "transaction-service",
+                                                "pushbutton", "datafield"};
+    std::size_t n = words.size();
+    if (n < 5 || kinds.count(words[1].text) == 0 || words[3].text != "in")
+        return false;
+    command.kind = words[1].text;
+    command.name = words[2].text;
+    command.target = words[4].text;
+    std::size_t i = 5;
+    if (i < n && words[i].text == "at") {
+        if (i + 1 >= n || !ReadPosition(words[i + 1].text, command))
+            return Fail(error, "'at' takes a position X,Y in inches, such as 0.5,1.2");
+        i += 2;
+    }
+    if (i < n && words[i].text == "items") {
+        if (command.kind != "program-service")
+            return Fail(error, "only a program service has data items");
+        command.value = Rest(words, i + 1);
+        i = n;
+    }
+    return i == n;
+}
+
+bool ReadWire(const Words& words, Command& command, std::string&) {
+    if (words.size() < 6 || words[2].text != "to" ||
+        (words[4].text != "command" && words[4].text != "item"))
+        return false;
+    command.name = words[1].text;
+    command.target = words[3].text;
+    command.kind = words[4].text;
+    command.value = Rest(words, 5);
+    return !command.value.empty();
+}
+
+bool ReadRename(const Words& words, Command& command, std::string&) {
+    if (words.size() == 4 && words[3].text == "--preview") {
+        command.preview = true;
+        command.effect &= ~kChangesOutline;
+    } else if (words.size() != 3) {
+        return false;
+    }
+    command.name = words[1].text;
+    command.target = words[2].text;
+    return true;
+}
+
+bool ReadScreenshot(const Words& words, Command& command, std::string&) {
+    if (words.size() != 3 || words[2].text.empty())
+        return false;
+    if (words[1].text == "dialog" && !words[1].quoted) {
+        command.kind = "dialog";
+        command.effect = kAnswersDialog;
+    } else {
+        command.name = words[1].text;
+    }
+    command.value = words[2].text;
+    return true;
+}
+
+bool ReadProbe(const Words& words, Command& command, std::string&) {
+    std::size_t n = words.size();
+    if (n != 2 && !(n == 4 && words[2].text == "for"))
+        return false;
+    command.name = words[1].text;
+    command.target = n == 4 ? words[3].text : "";
+    return true;
+}
+
+bool ReadCall(const Words& words, Command& command, std::string&) {
+    if (words.size() != 3)
+        return false;
+    command.name = words[1].text;
+    command.target = words[2].text;
+    return true;
+}
+
+bool ReadControlText(const Words& words, Command& command, std::string&) {
+    if (words.size() < 3 || !ReadControl(words[1].text, command.control))
+        return false;
+    command.value = Rest(words, 2);
+    return true;
+}
+
+bool ReadControlOnly(const Words& words, Command& command, std::string&) {
+    return words.size() == 2 && ReadControl(words[1].text, command.control);
+}

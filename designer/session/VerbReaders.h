@@ -1,0 +1,21 @@
+// How the designer's verbs read the words after them into a command.  Each reader
+// checks the form only (whether the named items exist is the session's business) and
+// answers false when the words do not fit, with a reason, or none for the verb's usage.
+#pragma once
+
+#include <string>
+
+#include "Command.h"
+
+bool ReadOneName(const Words& words, Command& command, std::string& error); // open, properties
+bool ReadOneFile(const Words& words, Command& command, std::string& error); // save
+bool ReadPlace(const Words& words, Command& command, std::string& error);
+bool ReadWire(const Words& words, Command& command, std::string& error);
+bool ReadRename(const Words& words, Command& command, std::string& error);
+bool ReadScreenshot(const Words& words, Command& command, std::string& error);
+bool ReadProbe(const Words& words, Command& command, std::string& error);
+bool ReadCall(const Words& words, Command& command, std::string& error);
+// set and pick: a dialog control's id and a text.
+bool ReadControlText(const Words& words, Command& command, std::string& error);
+// check and uncheck: a dialog control's id.
+bool ReadControlOnly(const Words& words, Command& command, std::string& error);

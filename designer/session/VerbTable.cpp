@@ -1,0 +1,122 @@
+// The rows of the designer's verbs.  A session's command functions are its own; this
+// table is the one place besides the session that names them.
+#include "Command.h"
+#include "Session.h"
+#include "VerbReaders.h"
+
+struct VerbTable {
+    static const std::vector<Verb> rows;
+};
+
+const std::vector<Verb> VerbTable::rows = {
+    {"open",
+     0,
+     "open WINDOW",
+     ReadOneName,
+     &DesignSession::OpenForDesign,
+     {{"open WINDOW", "open the design windows of a top-level window"}}},
+    {"windows",
+     0,
+     nullptr,
+     nullptr,
+     &DesignSession::ListWindows,
+     {{"windows", "list the open design windows"}}},
+    {"place",
+     kChangesOutline,
+     "place program-service|transaction-service|pushbutton|datafield NAME in WINDOW [at X,Y] "
+     "[items DSITEMS]",
+     ReadPlace,
+     &DesignSession::Place,
+     {{"place program-service|transaction-service NAME in WINDOW [at X,Y] [items DSITEMS]",
+       "place a CICS component (X,Y in inches)"},
+      {"place pushbutton|datafield NAME in WINDOW [at X,Y]", ""}}},
+    {"properties",
+     kChangesOutline | kOpensDialog,
+     "properties NAME",
+     ReadOneName,
+     &DesignSession::Properties,
+     {{"properties NAME", "edit a component in the module's dialog; answers\n"
+                          "may follow, one a line, ended by ok or cancel:"}}},
+    {"set", kAnswersDialog, "set ID TEXT", ReadControlText, nullptr, {{"set ID TEXT", "", true}}},
+    {"check", kAnswersDialog, "check ID", ReadControlOnly, nullptr, {{"check ID", "", true}}},
+    {"uncheck", kAnswersDialog, "uncheck ID", ReadControlOnly, nullptr, {{"uncheck ID", "", true}}},
+    {"pick",
+     kAnswersDialog,
+     "pick ID TEXT",
+     ReadControlText,
+     nullptr,
+     {{"pick ID TEXT", "", true}}},
+    {"ok", kAnswersDialog | kEndsDialog, nullptr, nullptr, nullptr, {}},
+    {"cancel", kAnswersDialog | kEndsDialog, nullptr, nullptr, nullptr, {}},
+    {"wire",
+     kChangesOutline,
+     "wire BUTTON to SOURCE command COMMAND, or wire FIELD to SOURCE item ITEM",
+     ReadWire,
+     &DesignSession::Wire,
+     {{"wire BUTTON to SOURCE command COMMAND", ""}, {"wire FIELD to SOURCE item ITEM", ""}}},
+    {"rename",
+     kChangesOutline,
+     "rename NAME NEWNAME [--preview]",
+     ReadRename,
+     &DesignSession::Rename,
+     {{"rename NAME NEWNAME [--preview]", "rename an item (--preview: show what would change)"}}},
+    {"print",
+     0,
+     nullptr,
+     nullptr,
+     &DesignSession::Print,
+     {{"print", "the outline with its properties"}}},
+    {"diff",
+     0,
+     nullptr,
+     nullptr,
+     &DesignSession::Diff,
+     {{"diff", "what the last changing command changed"}}},
+    {"undo",
+     0,
+     nullptr,
+     nullptr,
+     &DesignSession::Undo,
+     {{"undo", "the outline as before the last changing command"}}},
+    {"save",
+     0,
+     "save FILE",
+     ReadOneFile,
+     &DesignSession::Save,
+     {{"save FILE", "save the outline"}}},
+    {"screenshot",
+     0,
+     "screenshot WINDOW|dialog FILE.png",
+     ReadScreenshot,
+     &DesignSession::Screenshot,
+     {{"screenshot WINDOW FILE.png", "a design window as a PNG image"},
+      {"screenshot dialog FILE.png", "", true}}},
+    {"probe",
+     0,
+     "probe MODULE [for COMPONENT]",
+     ReadProbe,
+     &DesignSession::Probe,
+     {{"probe MODULE [for COMPONENT]", "the data-source entries a module exports and its\n"
+                                       "lists for a component"}}},
+    {"call",
+     kChangesOutline,
+     "call ENTRY ITEM",
+     ReadCall,
+     &DesignSession::Call,
+     {{"call ENTRY ITEM", "call DSEnumItems, DSEnumCommands, DSFormatCommander\n"
+                          "or DSFormatVisualizer on an item"}}},
+    {"help", 0, nullptr, nullptr, &DesignSession::Help, {{"help", ""}}},
+    {"quit", 0, nullptr, nullptr, &DesignSession::Quit, {{"quit", ""}}},
+    {"exit", 0, nullptr, nullptr, &DesignSession::Quit, {}},
+};
+
+const std::vector<Verb>& Verbs() {
+    return VerbTable::rows;
+}
+
+const Verb* FindVerb(const std::string& name) {
+    for (const Verb& verb : VerbTable::rows)
+        if (name == verb.name)
+            return &verb;
+    return nullptr;
+}
