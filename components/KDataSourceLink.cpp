@@ -61,9 +61,17 @@ HOUTLINE CKDataSourceLink::AttachWindow(HWND window) {
 }
 
 BOOL CKDataSourceLink::LoadModule() {
+    // Re-targeted through the wiring object's own attach (FindDataSource,
+    // GetParent, ...): the module held is the previous item's.
+    if (m_bAttempted && (m_hLoadedOutline != GetOutline() || m_hLoadedItem != GetItem())) {
+        m_module.Release();
+        m_bAttempted = 0;
+    }
     if (m_bAttempted)
         return 1;
     m_bAttempted = 1;
+    m_hLoadedOutline = GetOutline();
+    m_hLoadedItem = GetItem();
     m_strModule.Empty();
     GetProperty(kind::DataSourceModule, m_strModule);
     // Every entry but the visualizer check, which only a source window asks.

@@ -7,7 +7,8 @@
 // window, or at the first operation; a load that failed is not tried again
 // until the object is attached anew.  Without a module every entry is
 // missing: the lists answer -1 and the formatting 0.  The module is freed when
-// the object is attached elsewhere or dies.
+// the object is attached elsewhere (also through the wiring object's own
+// attach: the next operation loads the new item's) or dies.
 #pragma once
 
 #include "KDataSourceModule.h"
@@ -56,4 +57,7 @@ private:
     CKString m_strModule;
     CKDataSourceModule m_module;
     BOOL m_bAttempted = 0;
+    // The item the module was loaded for: any other means the link was re-targeted.
+    HOUTLINE m_hLoadedOutline = 0;
+    HITEM m_hLoadedItem = 0;
 };

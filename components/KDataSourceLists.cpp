@@ -11,6 +11,15 @@ namespace {
 const int kMdiClientId = 0x7FF0;
 // Nesting deeper than this is no outline a designer makes: the search stops there.
 const int kDeepestSearch = 16;
+
+// Position -1 appends.  The rows go in at the list's end as at any other
+// position, so they keep their order: inserted at -1 and then at 0, 1, ...
+// the first would go last and the others to the top.
+int StartPosition(int position, LRESULT count) {
+    if (position != -1)
+        return position;
+    return count > 0 ? int(count) : 0;
+}
 } // namespace
 
 // Calls visit(designer) for the active MDI child, then for the nested
@@ -73,6 +82,7 @@ template <class Insert> void CKDesigner::InsertSources(Insert insert, int positi
 }
 
 int CKDesigner::ListDataSources(HWND list, int position) {
+    position = StartPosition(position, SendListMessage(list, LB_GETCOUNT, 0, 0));
     InsertSources(
         [&](const CKString& name, int at) {
             SendListMessage(list, LB_INSERTSTRING, WPARAM(at),
@@ -84,6 +94,7 @@ int CKDesigner::ListDataSources(HWND list, int position) {
 }
 
 int CKDesigner::ListDataSourceRows(HWND list, int position) {
+    position = StartPosition(position, SendListMessage(list, LB_GETCOUNT, 0, 0));
     InsertSources(
         [&](const CKString& name, int at) {
             DataSourceListRecord* record =
@@ -95,6 +106,7 @@ int CKDesigner::ListDataSourceRows(HWND list, int position) {
 }
 
 int CKDesigner::ListDataSourcesInCombo(HWND combo, int position) {
+    position = StartPosition(position, SendMessageA(combo, CB_GETCOUNT, 0, 0));
     InsertSources(
         [&](const CKString& name, int at) {
             SendMessageA(combo, CB_INSERTSTRING, WPARAM(at),

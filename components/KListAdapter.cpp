@@ -1,6 +1,7 @@
 #include "KListAdapter.h"
 
 #include <cstring>
+#include <set>
 
 namespace {
 // Every other message goes to a combo box unchanged.
@@ -16,6 +17,13 @@ const Translation kTranslations[] = {
     {LB_FINDSTRING, CB_FINDSTRING},     {LB_GETITEMDATA, CB_GETITEMDATA},
     {LB_SETITEMDATA, CB_SETITEMDATA},
 };
+
+// The records this adapter made and has not freed: a list may hold another
+// owner's item data, which is no record of ours and must not be freed here.
+std::set<const DataSourceListRecord*>& LiveRecords() {
+    static std::set<const DataSourceListRecord*> records;
+    return records;
+}
 } // namespace
 
 BOOL IsComboBoxWindow(HWND window) {
@@ -40,6 +48,12 @@ DataSourceListRecord* NewListRecord(const char* text, DWORD rowKind, DWORD first
         static_cast<DataSourceListRecord*>(LocalAlloc(LPTR, sizeof(DataSourceListRecord)));
     if (record == nullptr)
         return nullptr;
+    try {
+        LiveRecords().insert(record);
+    } catch (...) {
+        LocalFree(record);
+        return nullptr;
+    }
     size_t room = rowKind == LIST_ROW_DATA_ITEM ? sizeof record->text : sizeof record->text - 1;
     if (text != nullptr)
         std::strncpy(record->text, text, room);
@@ -60,7 +74,7 @@ int InsertListRecord(HWND list, int position, DataSourceListRecord* record) {
 }
 
 void FreeListRecord(DataSourceListRecord* record) {
-    if (record != nullptr)
+    if (record != nullptr && LiveRecords().erase(record) != 0)
         LocalFree(record);
 }
 

@@ -33,6 +33,8 @@ DataSourceListRecord* NewListRecord(const char* text, DWORD rowKind, DWORD first
 // then LB_SETITEMDATA with the index the list answered); the index, or -1
 // with the record freed when the list refused it.
 int InsertListRecord(HWND list, int position, DataSourceListRecord* record);
+// Frees a record that NewListRecord made; anything else is left alone.
 void FreeListRecord(DataSourceListRecord* record);
-// For the list's owner: frees the record of every row and empties the list.
+// For the list's owner: frees the record of every row (only records made
+// here: another owner's item data stays its owner's) and empties the list.
 void FreeListRecords(HWND list);

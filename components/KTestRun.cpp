@@ -13,9 +13,10 @@ const char kProgramExtension[] = ".EXE";
 const char kSourceExtension[] = ".APP";
 const char kFallbackIde[] = "TOLVAN11.EXE";
 
-// The buffers the paths are built in: a path holds 520 characters with its
-// NUL, a part of a split path 256, the drive 4.  A path or part that does not
-// fit is refused, never cut: the run is then not started.
+// The buffers the paths and the command are built in: a path or the command
+// holds 520 characters with its NUL, a part of a split path 256, the drive 4.
+// A path, part or command that does not fit is refused, never cut: the run is
+// then not started.
 const int kPathBuffer = 520;
 const int kPartBuffer = 256;
 const int kDriveBuffer = 4;
@@ -101,6 +102,7 @@ int RunApplication(CKItem& application, HWND window) {
     fits = fits && path.GetLength() < kPathBuffer;
 
     int result = 2;
+    CString command;
     if (fits) {
         CString prefix = shift ? kDebuggerPrefix : "";
         // Handles go out as unsigned 32-bit numbers: window handles have 32
@@ -108,7 +110,6 @@ int RunApplication(CKItem& application, HWND window) {
         unsigned outline = unsigned(application.m_hOutline);
         unsigned long item = application.m_hItem;
         unsigned windowNumber = unsigned(reinterpret_cast<ULONG_PTR>(window));
-        CString command;
         if (inIde) {
             CString head = prefix + ide + kRunOption;
             command.Format("%s \"%s\" %s %u %lu %u", static_cast<const char*>(head),
@@ -119,6 +120,9 @@ int RunApplication(CKItem& application, HWND window) {
             command.Format("%s %s %u %lu %u", static_cast<const char*>(head),
                            static_cast<const char*>(arguments), outline, item, windowNumber);
         }
+        fits = command.GetLength() < kPathBuffer; // long arguments make a long command
+    }
+    if (fits) {
         DWORD started = 0;
         HostSetExecuting(1);
         BOOL ran = HostExecute(command, 1, &started);

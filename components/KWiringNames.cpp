@@ -32,6 +32,8 @@ BOOL CKWiringObject::MakeDefaultName() {
         return HostSetDefaultName(m_hOutline, m_hItem);
     CKString name = CKString(NamePrefix(kind)) + value;
     CKHostString prepared(HostPrepareItemText(name));
+    if (prepared.Get() == 0)
+        return 0; // refused: the window keeps its text
     name = CKString(prepared.Get());
     return SetText(name);
 }

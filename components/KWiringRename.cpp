@@ -15,7 +15,9 @@ void FollowRename(CKWiringObject& child, const char* key, const char* oldName,
 } // namespace
 
 BOOL CKWiringObject::RenameSourceReferences(const char* oldName, const char* newName) {
-    if (oldName == nullptr || newName == nullptr)
+    // A window without a source reads its SOURCE as "": an empty old name
+    // would wire every such window, labels included, to the new one.
+    if (oldName == nullptr || newName == nullptr || *oldName == '\0')
         return 1;
     BOOL mdi = GetKind() == kind::MDIWindow;
     CKWiringObject section;
@@ -25,10 +27,20 @@ BOOL CKWiringObject::RenameSourceReferences(const char* oldName, const char* new
         GetContentsSection(section);
     if (section.m_hItem == 0)
         return 1;
-    WalkChildWindows(section, mdi, [&](CKWiringObject& child) {
+    auto follow = [&](CKWiringObject& child) {
         FollowRename(child, "SOURCE", oldName, newName);
         FollowRename(child, "MASTER TABLE", oldName, newName);
         return false;
-    });
+    };
+    WalkChildWindows(section, true, follow);
+    // The nested container is walked whatever the window's own contents hold,
+    // an empty section included.
+    if (!mdi) {
+        CKWiringObject nested, contents;
+        FindSubItem(kind::NestedContainer, nested);
+        nested.GetContentsSection(contents);
+        if (contents.m_hItem != 0)
+            WalkChildWindows(contents, true, follow);
+    }
     return 1;
 }

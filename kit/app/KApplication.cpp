@@ -306,7 +306,9 @@ BOOL CKApplication::DeleteVariable(const char* name) { return DeleteChild(name, 
 
 int CKApplication::GetFormNames(CStringList& names) {
     CKItem settings;
-    if (!FindSubItem(kind::TopLevelWindowsAnchor, settings, TRUE))
+    // The host answers the application itself when it carries a numbered
+    // property of the anchor's kind: that is no section to list from.
+    if (!FindSubItem(kind::TopLevelWindowsAnchor, settings, TRUE) || settings.m_hItem == m_hItem)
         return -1;
     return settings.GetNextSiblingNames(names, kind::FormWindow, TRUE);
 }

@@ -16,10 +16,10 @@ CKActionBlock& CKActionBlock::operator=(const CKItem& other) {
 
 BOOL CKActionBlock::Attach(HOUTLINE outline, HITEM item) {
     BOOL result = CKItem::Attach(outline, item);
-    if (result) {
-        m_hParent = m_hItem;
-        m_hInsertAfter = HostGetFirstChild(m_hOutline, m_hItem);
-    }
+    // A failed attach leaves the block unbound: no statement may go on into
+    // the block it was attached to before.
+    m_hParent = result ? m_hItem : 0;
+    m_hInsertAfter = result ? HostGetFirstChild(m_hOutline, m_hItem) : 0;
     return result;
 }
 
@@ -49,6 +49,8 @@ BOOL CKActionBlock::ParseStatement(CString& text, int* statementKind) {
 }
 
 BOOL CKActionBlock::AddStatement(const char* text) {
+    if (m_hParent == 0)
+        return 0;
     CKString statement(text);
     int statementKind = 0;
     if (!ParseStatement(statement, &statementKind))

@@ -19,7 +19,7 @@ public:
     CKActionBlock& operator=(const CKItem& other);
 
     // The item base's Attach; on success the insertion point moves to the
-    // new item's first statement.
+    // new item's first statement, on failure the block takes no statement.
     BOOL Attach(HOUTLINE outline, HITEM item) override;
     BOOL IsValidKind(int kind) override;
 

@@ -8,6 +8,12 @@ namespace {
 bool IsVariablesSection(int sectionKind) {
     return sectionKind == kind::LocalVariables || sectionKind == kind::StaticVariables;
 }
+
+// The host answers the function itself when it carries a numbered property of
+// the returns kind; that is no section, and its children are the function's own.
+BOOL FindReturnsSection(CKItem& function, CKItem& out) {
+    return function.FindSubItem(kind::Returns, out, FALSE) && out.m_hItem != function.m_hItem;
+}
 } // namespace
 
 BOOL CKFunction::IsValidKind(int k) { return k == kind::Function || k == kind::Function2; }
@@ -47,7 +53,7 @@ BOOL CKFunction::DeleteParameter(const char* name) { return DeleteChild(name, ki
 
 BOOL CKFunction::GetReturnItem(CKItem& out) {
     CKItem section;
-    if (!FindSubItem(kind::Returns, section, FALSE))
+    if (!FindReturnsSection(*this, section))
         return 0;
     if (!section.GetFirstChild(out))
         return 0;
@@ -69,9 +75,11 @@ BOOL CKFunction::GetReturnType(int* returnKind) {
 // The host names each data type by the text of the kind's own number.
 BOOL CKFunction::GetReturnTypeName(CString& out) {
     int returnKind = 0;
-    if (!GetReturnType(&returnKind))
+    CString name;
+    if (!GetReturnType(&returnKind) || !GetHostString(returnKind, name))
         return 0;
-    return GetHostString(returnKind, out);
+    out = name;
+    return 1;
 }
 
 // The old entry goes only once the new one stands: a kind the host refuses
@@ -80,7 +88,7 @@ BOOL CKFunction::SetReturnType(int returnKind) {
     CKItem old;
     BOOL hadOne = GetReturnItem(old);
     CKItem section;
-    if (!FindSubItem(kind::Returns, section, FALSE))
+    if (!FindReturnsSection(*this, section))
         return 0;
     CKItem created;
     BOOL result = InsertChild(section, returnKind, created);

@@ -60,7 +60,10 @@ BOOL CKClassDefinition::CreateVariable(const char* name, const char* typeName, i
         declared = kind::ClassInstance;
     CKItem created;
     BOOL result = CreateChild(declared, name, created, description, sectionKind);
-    if (result && description != nullptr)
+    // A variable that cannot hold the description as its property got it as a
+    // comment line already: the comment is added only beside the property.
+    CString held;
+    if (result && description != nullptr && created.GetProperty(kind::Description, held))
         result = created.AddComment(description);
     if (result && declared == kind::ClassInstance)
         return created.SetClass(typeName);

@@ -59,8 +59,14 @@ BOOL CKContainer::CreateFunction(const char* name, CKFunction& out, const char* 
     return CreateChild(kind::Function, name, out, description, GetFunctionsSection());
 }
 
+// An item of no container kind (one deleted since, for one) has no contents
+// section: -1, as for a container whose section is missing, not the listing
+// of the item's own children.
 int CKContainer::GetContentNames(CStringList& names, BOOL recursive, BOOL namesOnly) {
-    int count = GetChildNames(names, GetContentsSection(), 0, namesOnly);
+    int section = GetContentsSection();
+    if (section == 0)
+        return -1;
+    int count = GetChildNames(names, section, 0, namesOnly);
     CKContainer nested;
     if (recursive && FindNestedContainer(nested))
         count += nested.GetContentNames(names, TRUE, namesOnly);
@@ -68,7 +74,10 @@ int CKContainer::GetContentNames(CStringList& names, BOOL recursive, BOOL namesO
 }
 
 int CKContainer::GetContents(CObList& list, BOOL recursive) {
-    int count = GetChildren(list, GetContentsSection(), 0);
+    int section = GetContentsSection();
+    if (section == 0)
+        return -1;
+    int count = GetChildren(list, section, 0);
     CKContainer nested;
     if (recursive && FindNestedContainer(nested))
         count += nested.GetContents(list, TRUE);
@@ -106,8 +115,8 @@ BOOL CKContainer::FindFunction(const char* name, CKItem& out) {
 BOOL CKContainer::ContainsItem(CKItem& item) { return ContainsName(item.GetName()); }
 
 BOOL CKContainer::ContainsName(const char* name) {
-    if (name == nullptr)
-        return 0;
+    if (name == nullptr || *name == '\0')
+        return 0; // an unnamed child has no name to be found by
     CStringList names(10);
     GetContentNames(names, TRUE, TRUE);
     for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)

@@ -21,16 +21,16 @@ HWND CKWindow::ReferenceWindow() const {
     return parent != nullptr && IsWindow(parent) ? parent : m_hWnd;
 }
 
+// A live window that cannot be measured (no device context, no metrics) is
+// sized as if there were no window: a zero width would be stored as a size.
 int CKWindow::GetCharacterWidth() {
-    if (!IsWindow(m_hWnd))
-        return DEFAULT_CHARACTER_WIDTH;
-    return AverageCharWidth(m_hWnd);
+    int width = IsWindow(m_hWnd) ? AverageCharWidth(m_hWnd) : 0;
+    return width > 0 ? width : DEFAULT_CHARACTER_WIDTH;
 }
 
 int CKWindow::GetLineHeight() {
-    if (!IsWindow(m_hWnd))
-        return DEFAULT_LINE_HEIGHT;
-    return LineHeight(m_hWnd);
+    int height = IsWindow(m_hWnd) ? LineHeight(m_hWnd) : 0;
+    return height > 0 ? height : DEFAULT_LINE_HEIGHT;
 }
 
 BOOL CKWindow::GetDimension(int propertyKind, int* pixels) {
@@ -49,10 +49,13 @@ BOOL CKWindow::GetDimension(int propertyKind, int* pixels) {
 }
 
 BOOL CKWindow::SetDimension(int propertyKind, int pixels, BOOL notify) {
-    HOSTNUMBER units;
+    // Left empty, the number is refused when read unless the host converted
+    // into it: a display that cannot be measured writes nothing.
+    HOSTNUMBER units = {};
     double value = 0;
-    HostNumberToDouble(HostPixelsToUnits(&units, ReferenceWindow(), pixels, IsVertical(propertyKind)),
-                       &value);
+    if (!HostNumberToDouble(
+            HostPixelsToUnits(&units, ReferenceWindow(), pixels, IsVertical(propertyKind)), &value))
+        return 0;
     CString text;
     text.Format("%f", value); // the framework writes "." whatever the locale
     return SetProperty(propertyKind, text, notify);

@@ -79,23 +79,6 @@ TEST(ComponentInterfaceHooks, EveryHookGivesItsDefaultWhateverTheArgumentsAndThe
             for (DWORD value : {0u, 1u, 0x80000000u, 0xFFFFFFFFu})
                 EXPECT_EQ(hook.expected, hook.call(*object, value))
                     << className << "::" << hook.name << "(" << value << ")";
-        // The hooks without a result touch nothing.
-        for (DWORD v : {0u, 0xFFFFFFFFu}) {
-            object->Hook5(v, v);
-            object->Hook6(v, v);
-            object->Hook9(v, v, v, v);
-            object->Hook10(v, v, v, v);
-            object->Hook11(v, v);
-            object->Hook12(v, v);
-            object->Hook13(v, v);
-            object->Hook14(v, v);
-            object->Hook15(v, v);
-            object->Hook19(v, v, v);
-            object->Hook20(v, v);
-            object->Hook21(v);
-            object->Hook22(v, v, v);
-            object->Hook23(v, v, v);
-        }
         EXPECT_EQ(nullptr, object->m_pAttachment) << className;
         EXPECT_FALSE(object->IsValid()) << className;
     }
@@ -145,6 +128,43 @@ protected:
         }
     }
 };
+
+// The hooks without a result, given the handles of a real outline: the object
+// keeps its attachment, and the outline stays as it was.
+TEST_F(InterfaceFactory, TheHooksWithoutAResultLeaveTheObjectAndTheOutlineAlone) {
+    const std::string before = Saved();
+    const DWORD handles[] = {m_outline, Find("frmOrders"), Find("dfCustNo"), 0u, 0xFFFFFFFFu};
+    int destroyed = 0;
+    CKZarvoObjectInterface component;
+    CKDataSourceInterface dataSource;
+    for (CKZarvoObjectInterface* object :
+         {&component, static_cast<CKZarvoObjectInterface*>(&dataSource)}) {
+        const char* className = object->GetRuntimeClass()->m_lpszClassName;
+        auto* attachment = new Attachment(destroyed);
+        object->m_pAttachment = attachment;
+        for (DWORD a : handles)
+            for (DWORD b : handles) {
+                object->Hook5(a, b);
+                object->Hook6(a, b);
+                object->Hook9(a, b, b, b);
+                object->Hook10(a, b, b, b);
+                object->Hook11(a, b);
+                object->Hook12(a, b);
+                object->Hook13(a, b);
+                object->Hook14(a, b);
+                object->Hook15(a, b);
+                object->Hook19(a, b, b);
+                object->Hook20(a, b);
+                object->Hook21(a);
+                object->Hook22(a, b, b);
+                object->Hook23(a, b, b);
+            }
+        EXPECT_EQ(attachment, object->m_pAttachment) << className;
+        EXPECT_EQ(0, destroyed) << className;
+        EXPECT_FALSE(object->IsValid()) << className;
+    }
+    EXPECT_EQ(before, Saved());
+}
 
 TEST_F(InterfaceFactory, EachCallHandsOutAFactoryThatMakesTheClassOfEveryKind) {
     std::unique_ptr<CKFactory> first, second, reference(GetItemFactory());

@@ -149,7 +149,28 @@ TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) 
                 {HandleValue(lists.list), "list box"},
                 {HandleValue(lists.combo), "combo box"},
                 {HandleValue(link.GetWindow()), "src window"}};
-            for (const RecordedCallLine& call : RecordedCalls(c.module)) {
+            std::vector<RecordedCallLine> calls = RecordedCalls(c.module);
+            if (c.module == kPartialModule) {
+                // Only its two entries, in their plain forms; a string array is
+                // the link's own, so only its presence is checked.
+                const unsigned long long window = HandleValue(link.GetWindow());
+                const std::vector<RecordedCallLine> expected = {
+                    {"DSEnumItems", {window, 0}},
+                    {"DSEnumItems", {window, 0}},
+                    {"DSFormatCommander", {m_outline, button.GetItem()}},
+                };
+                ASSERT_EQ(expected.size(), calls.size());
+                for (size_t i = 0; i < calls.size(); ++i) {
+                    EXPECT_EQ(expected[i].entry, calls[i].entry) << i;
+                    ASSERT_EQ(expected[i].values.size(), calls[i].values.size()) << i;
+                    for (size_t v = 0; v < calls[i].values.size(); ++v)
+                        if (expected[i].values[v] != 0)
+                            EXPECT_EQ(expected[i].values[v], calls[i].values[v]) << i << "/" << v;
+                        else
+                            EXPECT_NE(0u, calls[i].values[v]) << i << "/" << v;
+                }
+            }
+            for (const RecordedCallLine& call : calls) {
                 std::string line = "    " + call.entry + "(";
                 for (size_t i = 0; i < call.values.size(); ++i) {
                     std::string value = std::to_string(call.values[i]);
@@ -163,9 +184,14 @@ TEST_F(DataSourceLink, EachModuleAnswersWhatItExportsAndIsUnloadedWithItsLinks) 
         }
         EXPECT_EQ(nullptr, GetModuleHandleA(c.module)) << "unloaded with the last object";
         if (c.module == kKorvalModule) {
-            CKString code;
+            // KORVAL11.DLL records no calls: what its entries were called with
+            // shows in what they wrote on the caller's windows.
+            CKString code, name;
             EXPECT_TRUE(button.GetNamedProperty("CMDID", code))
                 << "the module formatted the button";
+            field.GetText(name);
+            EXPECT_STREQ("df1NAME_src", name)
+                << "the module named the field from its item and source";
         }
         EXPECT_EQ(c.entries, entries);
         EXPECT_EQ(c.items, items);

@@ -1,5 +1,7 @@
 // The data sources a designed window offers for wiring, and the source a
 // wired window names.
+#include <functional>
+
 #include "KDataSourceLink.h"
 #include "KDesigner.h"
 #include "KindTable.h"
@@ -107,6 +109,12 @@ TEST_F(DataSourceLists, RowsCarryTheirRecordsAndComboBoxesGetComboMessages) {
     EXPECT_EQ("S1,S2,S3", Joined(ListTexts(m_lists.combo)));
 }
 
+TEST_F(DataSourceLists, RowsAppendedAtMinusOneKeepTheirOrder) {
+    SendListMessage(m_lists.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("top"));
+    On("frmMain").ListDataSourceRows(m_lists.list, -1);
+    EXPECT_EQ("top,S1,S2,S3", Joined(ListTexts(m_lists.list)));
+}
+
 TEST_F(DataSourceLists, AWiredWindowFindsItsSourceAndLoadsItsModule) {
     // A link that has tried a module before loads the found source's all the same.
     CKDataSourceLink link(Find("C2"));
@@ -119,6 +127,29 @@ TEST_F(DataSourceLists, AWiredWindowFindsItsSourceAndLoadsItsModule) {
 
     EXPECT_FALSE(CKWiringObject(m_outline, Find("dfAstray")).GetWiredSource(link));
     EXPECT_EQ(Find("CicsOrders"), link.GetItem()) << "nothing found: the link stays";
+}
+
+// Re-targeted through the wiring object's own attach, the link gives up the
+// module it held: S1 and the contents section name none.
+TEST_F(DataSourceLists, ALinkReTargetedThroughItsBaseDropsTheModuleItHeld) {
+    const struct {
+        const char* how;
+        std::function<BOOL(CKDataSourceLink&)> retarget;
+    } ways[] = {
+        {"FindDataSource",
+         [&](CKDataSourceLink& link) { return On("frmMain").FindDataSource("S1", link); }},
+        {"GetParent",
+         [&](CKDataSourceLink& link) {
+             return CKWiringObject(m_outline, Find("dfWired")).GetParent(link);
+         }},
+    };
+    for (const auto& way : ways) {
+        CKDataSourceLink link(Find("CicsOrders"));
+        ASSERT_NE(nullptr, link.GetModule().Handle()) << way.how;
+        ASSERT_TRUE(way.retarget(link)) << way.how;
+        EXPECT_EQ(-1, link.FillItemList(m_lists.list, -1)) << way.how;
+        EXPECT_EQ(nullptr, link.GetModule().Handle()) << way.how;
+    }
 }
 
 TEST_F(DataSourceLists, ValueListControlsAreKnownByTheirClassInAnyLetterCase) {

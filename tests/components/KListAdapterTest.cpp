@@ -104,4 +104,20 @@ TEST(ListAdapter, RecordsKeepTheirTextInsideTheirTextArea) {
         << "a position past the end is refused and the record freed";
 }
 
+// Rows of another owner keep their item data: a number, and a block of its own.
+TEST(ListAdapter, FreeingTheRecordsLeavesOtherOwnersItemDataAlone) {
+    ListWindows lists;
+    HLOCAL theirs = LocalAlloc(LPTR, 24);
+    ASSERT_NE(nullptr, theirs);
+    for (LPARAM data : {LPARAM(42), reinterpret_cast<LPARAM>(theirs)}) {
+        LRESULT row = SendMessageA(lists.list, LB_ADDSTRING, 0, LPARAM("foreign"));
+        SendMessageA(lists.list, LB_SETITEMDATA, WPARAM(row), data);
+    }
+    ASSERT_GE(InsertListRecord(lists.list, 0, NewListRecord("S1", LIST_ROW_DATA_SOURCE, 1)), 0);
+    FreeListRecords(lists.list);
+    EXPECT_EQ(0, SendMessageA(lists.list, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(24u, LocalSize(theirs)) << "the other owner's block is still allocated";
+    EXPECT_EQ(nullptr, LocalFree(theirs));
+}
+
 } // namespace

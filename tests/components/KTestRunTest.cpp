@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "ImportPatch.h"
 #include "KDataSourceInterface.h"
 #include "KItem.h"
 #include "KTestRun.h"
@@ -145,14 +147,53 @@ TEST_F(TestRun, BothInterfacesRunTheApplicationAsTheTestRunDoes) {
     }
 }
 
-TEST_F(TestRun, APathTooLongForItsBufferIsNotStarted) {
+TEST_F(TestRun, APathOrCommandTooLongForItsBufferIsNotStarted) {
     std::string before = LastCommand();
     Settings(("C:\\" + std::string(600, 'p') + ".EXE,x,,,,").c_str());
     EXPECT_EQ(2, RunApplication(m_application, m_window));
     Settings(("C:\\" + std::string(300, 'd') + "\\B.EXE,x,,,,").c_str()); // a directory over 255
     EXPECT_EQ(2, RunApplication(m_application, m_window));
+    Settings(("C:\\B.EXE," + std::string(600, 'a') + ",,,,").c_str()); // arguments over 520
+    EXPECT_EQ(2, RunApplication(m_application, m_window));
     EXPECT_EQ(before, LastCommand()) << "nothing reached the host";
     EXPECT_EQ(0u, MervikItemModifiedFlags(m_outline, m_application.m_hItem));
+}
+
+// The host's start as the test run calls it, recorded and passed on.
+std::vector<std::string> g_hostCalls;
+BOOL(WINAPI* g_setExecuting)(BOOL) = nullptr;
+BOOL(WINAPI* g_execute)(const char*, int, DWORD*) = nullptr;
+BOOL WINAPI RecordSetExecuting(BOOL executing) {
+    g_hostCalls.push_back("executing " + std::to_string(executing));
+    return g_setExecuting(executing);
+}
+BOOL WINAPI RecordExecute(const char* command, int mode, DWORD* result) {
+    g_hostCalls.push_back("execute mode " + std::to_string(mode) + (result ? " slot" : " no slot"));
+    return g_execute(command, mode, result);
+}
+
+TEST_F(TestRun, TheStartIsBracketedAsExecutingAndAsksForModeOne) {
+    g_setExecuting = &HostSetExecuting;
+    g_execute = &HostExecute;
+    ImportPatch executing(reinterpret_cast<const void*>(g_setExecuting),
+                          reinterpret_cast<const void*>(&RecordSetExecuting));
+    ImportPatch execute(reinterpret_cast<const void*>(g_execute),
+                        reinterpret_cast<const void*>(&RecordExecute));
+    ASSERT_GT(executing.Slots(), 0);
+    ASSERT_GT(execute.Slots(), 0);
+    Settings("D:\\APPS\\ORDERS.EXE,/demo,,,,");
+    for (BOOL answer : {TRUE, FALSE}) {
+        g_hostCalls.clear();
+        MervikSetExecuteAnswer(answer, 0);
+        EXPECT_EQ(answer ? 1 : 2, RunApplication(m_application, m_window));
+        EXPECT_EQ((std::vector<std::string>{"executing 1", "execute mode 1 slot", "executing 0"}),
+                  g_hostCalls)
+            << answer;
+    }
+    g_hostCalls.clear();
+    Settings(("C:\\B.EXE," + std::string(600, 'a') + ",,,,").c_str());
+    EXPECT_EQ(2, RunApplication(m_application, m_window));
+    EXPECT_TRUE(g_hostCalls.empty()) << "nothing started, nothing bracketed";
 }
 
 TEST_F(TestRun, TheHostStartsTheProgramForReal) {

@@ -129,6 +129,25 @@ TEST_F(WiredWindows, RenameSourceReferencesFollowsExactNamesIntoTheNestedContain
     EXPECT_TRUE(CKWiringObject(m_outline, Find("frmMain")).RenameSourceReferences("x", "y"));
 }
 
+TEST_F(WiredWindows, AnEmptyOldNameRewiresNoUnwiredWindow) {
+    std::string before = Saved();
+    EXPECT_TRUE(CKWiringObject(m_outline, Find("frmMain")).RenameSourceReferences("", "cics7"));
+    EXPECT_EQ(before, Saved());
+}
+
+TEST_F(WiredWindows, RenameReachesTheNestedContainerPastAnEmptyContentsSection) {
+    Load("Application App\n"
+         "  FormWindow frmEmpty\n"
+         "    Contents\n"
+         "    Container\n"
+         "      Contents\n"
+         "        DataField dfDeep\n"
+         "          @\"SOURCE\" \"cics1\\0\"\n");
+    EXPECT_TRUE(
+        CKWiringObject(m_outline, Find("frmEmpty")).RenameSourceReferences("cics1", "cics7"));
+    EXPECT_STREQ("cics7", Property("dfDeep", "SOURCE"));
+}
+
 // The search by name walks what the rewiring walks, and descends into child
 // containers: letter case ignored, later siblings still searched after a child
 // container was searched in vain, and the form's nested container last.

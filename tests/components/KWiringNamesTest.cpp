@@ -1,4 +1,5 @@
 // Default names and labels of wired windows.
+#include "ImportPatch.h"
 #include "KTextMetrics.h"
 #include "KWiringObject.h"
 #include "KindTable.h"
@@ -45,6 +46,42 @@ TEST_F(WiringNames, DefaultNamesComeFromTheKindAndWhatTheWindowIsWiredTo) {
     EXPECT_STREQ("pbInvoke", Text(button));
     EXPECT_TRUE(combo.ApplyDefaultName()) << "wired to nothing: the host names it";
     EXPECT_STREQ("cmb1", Text(combo));
+}
+
+// Each window is wired both ways: a push button is named from its command,
+// every other kind (radio buttons and check boxes too) from its data item.
+TEST_F(WiringNames, EachKindHasItsPrefix) {
+    const struct {
+        int kind;
+        const char* name;
+    } cases[] = {
+        {kind::DataField, "dfItem"},           {kind::MultilineField, "mleItem"},
+        {kind::PushButton, "pbCommand"},       {kind::RadioButton, "rbItem"},
+        {kind::CheckBox, "chkItem"},           {kind::ListBox, "lbItem"},
+        {kind::ComboBox, "cmbItem"},           {kind::Picture, "picItem"},
+        {kind::ChildTableWindow, "OstraItem"}, {kind::CustomControl, "visItem"},
+    };
+    HITEM contents = HostFindSubItem(m_outline, Find("frmMain"), kind::Contents, 1);
+    for (const auto& c : cases) {
+        CKWiringObject window(m_outline, MervikAddItem(m_outline, contents, c.kind, "unnamed"));
+        ASSERT_TRUE(window.SetNamedProperty("ITEM", "Item")) << c.kind;
+        ASSERT_TRUE(window.SetNamedProperty("COMMAND", "Command")) << c.kind;
+        EXPECT_TRUE(window.MakeDefaultName()) << c.kind;
+        EXPECT_STREQ(c.name, Text(window)) << c.kind;
+    }
+}
+
+HOSTSTR WINAPI RefusePreparing(const char*) {
+    return 0;
+}
+
+TEST_F(WiringNames, ANameTheHostRefusesToPrepareLeavesTheText) {
+    CKWiringObject field(m_outline, Find("dfOld"));
+    ImportPatch refusing(reinterpret_cast<const void*>(&HostPrepareItemText),
+                         reinterpret_cast<const void*>(&RefusePreparing));
+    ASSERT_GT(refusing.Slots(), 0);
+    EXPECT_FALSE(field.MakeDefaultName());
+    EXPECT_STREQ("dfOld", Text(field));
 }
 
 TEST_F(WiringNames, ALabelStandsBeforeTheFieldWithItsDataItemInLabelForm) {

@@ -15,6 +15,7 @@
 #include "KObjectList.h"
 #include "KTopLevelWindows.h"
 #include "KitFixture.h"
+#include "OutlineLines.h"
 
 namespace {
 
@@ -276,6 +277,17 @@ TEST_F(KitApplication, RefreshingStopsAtTheFirstIncludeTheHostCannotRead) {
     CStringList forms;
     EXPECT_EQ(-1, CKApplication(bare).GetFormNames(forms)) << "no settings section";
     HostCloseOutline(bare);
+    // The host answers the application itself for a property of the anchor's
+    // kind on its own line: that is no settings section either.
+    HOUTLINE marked = MervikLoadOutlineText(("Application Marked\n" +
+                                             PropertyLine(1, kind::TopLevelWindowsAnchor, "x") +
+                                             "  FormWindow frmA\n")
+                                                .c_str(),
+                                            nullptr, nullptr, 0);
+    ASSERT_NE(0u, marked);
+    EXPECT_EQ(-1, CKApplication(marked).GetFormNames(forms));
+    EXPECT_TRUE(forms.IsEmpty());
+    HostCloseOutline(marked);
 }
 
 // The application's description goes into its description item when that is

@@ -143,6 +143,13 @@ TEST_F(KitClassDefinition, BaseClassesFunctionsAndSections) {
     ASSERT_TRUE(order.FindSectionItem("objLines", out, kind::WindowVariables));
     EXPECT_EQ(kind::ClassInstance, out.GetKind());
     EXPECT_TRUE(out.IsKindOfClass("clsRecord"));
+    int commentLines = 0;
+    for (HITEM line = HostGetFirstChild(m_outline, out.m_hItem); line != 0;
+         line = HostGetNextSibling(m_outline, line))
+        if (HostGetItemKind(m_outline, line) == kind::Comment &&
+            CKItem(m_outline, line).GetText() == "lines")
+            ++commentLines;
+    EXPECT_EQ(1, commentLines) << "the description is written once";
     EXPECT_FALSE(order.CreateVariable("objNone", nullptr, kind::WindowVariables, nullptr))
         << "no type and no class: nothing is created";
     CStringList lines;

@@ -9,12 +9,16 @@
 #include "CListBox.h"
 #include "CStringList.h"
 #include "FactoryOutline.h"
+#include "KActionBlock.h"
 #include "KApplication.h"
 #include "KChildWindow.h"
 #include "KClassDefinition.h"
 #include "KFunction.h"
+#include "KLibrary.h"
+#include "KMessageAction.h"
 #include "KObjectList.h"
 #include "KTopLevelWindows.h"
+#include "KWindow.h"
 #include "KitFixture.h"
 
 namespace {
@@ -53,14 +57,14 @@ protected:
         EXPECT_EQ(before, Saved()) << object;
     }
 
-    std::vector<Operation> ContainerOperations(CKContainer& c, int listingFailure) {
+    std::vector<Operation> ContainerOperations(CKContainer& c, int functionsFailure = -1) {
         CKFunction function(0, 0);
         CKItem item(m_outline, Find("dfCustNo"));
         return {
             {"CreateFunction", [&c, function]() mutable { return c.CreateFunction("f", function, "d"); }, 0},
-            {"GetContentNames", [&c] { CStringList l; return c.GetContentNames(l, TRUE, TRUE); }, listingFailure},
-            {"GetContents", [&c] { CKObjectList l; return c.GetContents(l, TRUE); }, listingFailure},
-            {"GetFunctions", [&c] { CKObjectList l; return c.GetFunctions(l); }, listingFailure},
+            {"GetContentNames", [&c] { CStringList l; return c.GetContentNames(l, TRUE, TRUE); }, -1},
+            {"GetContents", [&c] { CKObjectList l; return c.GetContents(l, TRUE); }, -1},
+            {"GetFunctions", [&c] { CKObjectList l; return c.GetFunctions(l); }, functionsFailure},
             {"FillDeclarationCombo", [this, &c] { return c.FillDeclarationCombo(&m_combo, TRUE); }, -1},
             {"FillDeclarationList", [this, &c] { return c.FillDeclarationList(&m_list, TRUE, TRUE); }, -1},
             {"GetDeclarationNames", [&c] { CStringList l; return c.GetDeclarationNames(l, TRUE); }, -1},
@@ -151,20 +155,84 @@ protected:
 
 TEST_F(KitBadInput, ContainersAnswerTheirFailureResults) {
     CKContainer empty;
-    Expect("empty container", ContainerOperations(empty, -1));
+    Expect("empty container", ContainerOperations(empty));
     CKForm noHandles(0, 0);
-    Expect("form without handles", ContainerOperations(noHandles, -1));
+    Expect("form without handles", ContainerOperations(noHandles));
     CKForm refused(0, 0);
     EXPECT_FALSE(refused.Attach(m_outline, Find("dfCustNo")));
-    Expect("form refused a data field", ContainerOperations(refused, -1));
+    Expect("form refused a data field", ContainerOperations(refused));
     CKDialog deleted(m_outline, Find("dlgFind"));
     DeleteItemOf(deleted);
-    Expect("deleted dialog", ContainerOperations(deleted, -1));
-    // A container of a kind the host no longer reports lists its own
-    // children, of which a deleted item has none.
+    Expect("deleted dialog", ContainerOperations(deleted));
+    // A plain container lists no contents, as the window classes do, though
+    // the host no longer reports the kind that gives its contents section.  A
+    // nested container has no functions section: it lists its own children
+    // there, of which a deleted item has none.
     CKContainer deletedNested(m_outline, Find("ctDetail"));
     DeleteItemOf(deletedNested);
     Expect("deleted nested container", ContainerOperations(deletedNested, 0));
+}
+
+// The window base and the code items on handles the host no longer knows.
+TEST_F(KitBadInput, WindowsAndCodeItemsOfADeletedItemAnswerTheirFailureResults) {
+    CKWindow window(m_outline, Find("dfCustNo")), other(m_outline, Find("cbRush"));
+    CKFunction function(m_outline, Find("ShowCount"));
+    CKMessageAction action(m_outline, Find("DVM_Create"));
+    CKActionBlock block;
+    ASSERT_TRUE(action.GetActionBlock(block));
+    CKLibrary library(m_outline, Find("orders.lib"));
+    for (CKItem* item : std::initializer_list<CKItem*>{&window, &function, &action, &library})
+        DeleteItemOf(*item);
+    Expect("deleted window",
+           {
+               {"CreateMessageAction", [&] { CKMessageAction o; return window.CreateMessageAction("DVM_Click", o, nullptr); }, 0},
+               {"FillMessageActionCombo", [&] { return window.FillMessageActionCombo(&m_combo, TRUE); }, -1},
+               {"FillMessageActionList", [&] { return window.FillMessageActionList(&m_list, TRUE); }, -1},
+               {"GetMessageActionNames", [&] { CStringList l; return window.GetMessageActionNames(l); }, -1},
+               {"GetMessageActions", [&] { CKObjectList l; return window.GetMessageActions(l); }, -1},
+               {"GetDimension", [&] { int p = 0; return window.GetDimension(kind::Width, &p); }, 0},
+               {"GetDataType", [&] { return window.GetDataType(); }, 0},
+               {"GetMaxDataLength", [&] { return window.GetMaxDataLength(); }, MAXLENGTH_UNREADABLE},
+               {"FindMessageAction", [&] { CKMessageAction o; return window.FindMessageAction("DVM_Create", o); }, 0},
+               {"GetTitle", [&] { CString t; return window.GetTitle(t); }, 0},
+               {"DeleteMessageAction", [&] { return window.DeleteMessageAction("DVM_Create"); }, 0},
+               {"CopyDataType", [&] { return window.CopyDataType(other); }, 0},
+               {"SetDataTypeName", [&] { return window.SetDataTypeName("String"); }, 0},
+               {"SetDataType", [&] { return window.SetDataType(kind::NumberDeclaration); }, 0},
+               {"SetMaxDataLength", [&] { return window.SetMaxDataLength(10); }, 0},
+               {"SetDimension", [&] { return window.SetDimension(kind::Width, 40, TRUE); }, 0},
+               {"SetTitle", [&] { return window.SetTitle("x"); }, 0},
+               {"SizeToDataLength", [&] { return window.SizeToDataLength(5, 0, 10, 0); }, 0},
+               {"SizeToChars", [&] { return window.SizeToChars(10, 0); }, 0},
+               {"GetContainerWindow", [&] { CKWindow o; return window.GetContainerWindow(o, TRUE); }, 0},
+           });
+    Expect("deleted function",
+           {
+               {"GetActions", [&] { CKActionBlock o; return function.GetActions(o); }, 0},
+               {"CreateParameter", [&] { return function.CreateParameter("p", "Number", nullptr); }, 0},
+               {"CreateParameterOfKind", [&] { return function.CreateParameterOfKind("p", kind::NumberDeclaration, nullptr); }, 0},
+               {"FindParameter", [&] { CKItem o; return function.FindParameter("nCount", o); }, 0},
+               {"DeleteParameter", [&] { return function.DeleteParameter("nCount"); }, 0},
+               {"GetReturnItem", [&] { CKItem o; return function.GetReturnItem(o); }, 0},
+               {"GetReturnType", [&] { int k = 0; return function.GetReturnType(&k); }, 0},
+               {"GetReturnTypeName", [&] { CString n; return function.GetReturnTypeName(n); }, 0},
+               {"SetReturnType", [&] { return function.SetReturnType(kind::NumberDeclaration); }, 0},
+               {"SetReturnTypeName", [&] { return function.SetReturnTypeName("Number"); }, 0},
+               {"CreateSectionItem", [&] { return function.CreateSectionItem("x", kind::Comment, kind::Actions, nullptr); }, 0},
+               {"CreateVariable", [&] { return function.CreateVariable("v", "Number", kind::LocalVariables, nullptr); }, 0},
+               {"FillCombo", [&] { return function.FillCombo(&m_combo, kind::LocalVariables, 0, TRUE); }, -1},
+               {"FillList", [&] { return function.FillList(&m_list, kind::LocalVariables, 0, TRUE, TRUE); }, -1},
+               {"GetItemLines", [&] { CStringList l; return function.GetItemLines(l, kind::LocalVariables, 0); }, -1},
+               {"GetItems", [&] { CKObjectList l; return function.GetItems(l, kind::LocalVariables, 0); }, -1},
+               {"FindVariable", [&] { CKItem o; return function.FindVariable("sText", o, 0); }, 0},
+               {"DeleteVariable", [&] { return function.DeleteVariable("sText", 0); }, 0},
+           });
+    Expect("the block of a deleted message action, a deleted library",
+           {
+               {"AddStatement", [&] { return block.AddStatement("Set nCount = 1"); }, 0},
+               {"FindStatement", [&] { return block.FindStatement("nCount", FALSE, TRUE, FALSE); }, 0},
+               {"Refresh", [&] { return library.Refresh(); }, 0},
+           });
 }
 
 TEST_F(KitBadInput, ChildWindowsFindNoTopLevelWindow) {

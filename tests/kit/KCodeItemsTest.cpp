@@ -145,6 +145,36 @@ TEST_F(KitCodeItems, ReturnTypes) {
     EXPECT_EQ(before, Saved());
 }
 
+// A function that carries a numbered property of the returns kind is answered
+// for its returns section by the host: that answer is no section, and a return
+// entry whose kind the host has no name for leaves the name alone.
+TEST_F(KitCodeItems, ReturnTypesNeedARealReturnsSectionAndANamedKind) {
+    Load(("Application Code\n"
+          "  Functions\n"
+          "    Function fnMarked\n" +
+          PropertyLine(3, kind::Returns, "x") +
+          "      Actions\n"
+          "        Set nResult = 0\n"
+          "      Returns\n"
+          "    Function fnOdd\n"
+          "      Returns\n"
+          "        Include orders.lib\n")
+             .c_str());
+    std::string before = Saved();
+    CKFunction marked = Function("fnMarked");
+    int returnKind = -1;
+    CString name("untouched");
+    EXPECT_FALSE(marked.GetReturnType(&returnKind));
+    EXPECT_EQ(-1, returnKind);
+    EXPECT_FALSE(marked.SetReturnType(kind::NumberDeclaration));
+    EXPECT_EQ(before, Saved()) << "the function's sections stay";
+
+    CKFunction odd = Function("fnOdd");
+    EXPECT_TRUE(odd.GetReturnType(&returnKind));
+    EXPECT_FALSE(odd.GetReturnTypeName(name));
+    EXPECT_STREQ("untouched", name);
+}
+
 TEST_F(KitCodeItems, ParametersByTypeName) {
     struct Case {
         const char* name;
@@ -257,7 +287,11 @@ TEST_F(KitCodeItems, TheActionsOfAFunctionTakeStatements) {
     ASSERT_TRUE(block.AddStatement("Call ShowCount(nResult)"));
     EXPECT_EQ((std::vector<std::string>{"nResult = 0", "ShowCount(nResult)", "nResult"}),
               Texts(Section("fnFull", kind::Actions)));
+    // A failed attach leaves the block unbound: nothing goes into fnFull.
     EXPECT_FALSE(Function("fnNoSections").GetActions(block));
+    EXPECT_FALSE(block.AddStatement("Set nResult = 2"));
+    EXPECT_EQ((std::vector<std::string>{"nResult = 0", "ShowCount(nResult)", "nResult"}),
+              Texts(Section("fnFull", kind::Actions)));
 }
 
 TEST_F(KitCodeItems, KindChecksOfTheCodeClasses) {

@@ -118,6 +118,13 @@ TEST_F(KitContainer, ContentsListTheContainerFirstThenItsNestedContainer) {
     EXPECT_TRUE(none.IsEmpty());
 }
 
+TEST_F(KitContainer, AnEmptyNameIsInNoContainerThoughAChildHasNone) {
+    CKForm form(m_outline, Find("frmOrders"));
+    HITEM contents = HostFindSubItem(m_outline, form.m_hItem, kind::Contents, 1);
+    ASSERT_NE(0u, MervikAddItem(m_outline, contents, kind::DataField, ""));
+    EXPECT_FALSE(form.ContainsName(""));
+}
+
 TEST_F(KitContainer, FunctionsGoToTheSectionOfTheContainersKind) {
     CKForm form(m_outline, Find("frmOrders"));
     CKFunction made(0, 0);

@@ -141,8 +141,11 @@ TEST_F(KitMessageActions, StatementsGoAfterTheFirstExistingOneAndFollowEachOther
     ASSERT_TRUE(reattached.Attach(m_outline, Find("DVM_Create")));
     EXPECT_EQ(HostGetFirstChild(m_outline, Find("DVM_Create")), reattached.m_hInsertAfter);
     EXPECT_EQ(Find("DVM_Create"), reattached.m_hParent);
+    std::string before = Saved();
     EXPECT_FALSE(reattached.Attach(m_outline, Find("pbInvoke")));
-    EXPECT_EQ(Find("DVM_Create"), reattached.m_hParent) << "a refused attach moves nothing";
+    EXPECT_EQ(0u, reattached.m_hParent) << "a refused attach leaves the block unbound";
+    EXPECT_FALSE(reattached.AddStatement("Set nZ = 5"));
+    EXPECT_EQ(before, Saved()) << "nothing goes into the block attached before";
 }
 
 TEST_F(KitMessageActions, FindStatementMovesTheInsertionPointToItsLevel) {

@@ -3,8 +3,11 @@
 // enclosing container.
 #include <clocale>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "GappedFont.h"
+#include "ImportPatch.h"
 #include "KWindow.h"
 #include "KXDKException.h"
 #include "KitFixture.h"
@@ -151,6 +154,73 @@ TEST_F(KitWindow, WithoutAWindowTheMeasurementsAreElevenAndSixteen) {
         EXPECT_EQ(11, window->GetCharacterWidth());
         EXPECT_EQ(16, window->GetLineHeight());
     }
+}
+
+// The window base's measures checked apart from its helper: a variable-pitch
+// font's width as its 52 letters' advance widths add up, one letter at a time,
+// and the line height with the font's external leading, which is not 0 here.
+TEST_F(KitWindow, AVariablePitchFontIsMeasuredByItsLettersAndItsLineGap) {
+    GappedFont gapped("DejaVu Sans", "GapsVu Sans", 400);
+    ASSERT_TRUE(gapped.Added());
+    CKWindow field(m_outline, Find("dfName"));
+    HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                             VARIABLE_PITCH, "GapsVu Sans");
+    ASSERT_NE(nullptr, font);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    char face[64] = {};
+    GetTextFaceA(dc, sizeof face, face);
+    EXPECT_STREQ("GapsVu Sans", face);
+    TEXTMETRICA metrics = {};
+    ASSERT_TRUE(GetTextMetricsA(dc, &metrics));
+    int letters = 0;
+    for (const char* range : {"az", "AZ"})
+        for (char c = range[0]; c <= range[1]; ++c) {
+            INT width = 0;
+            ASSERT_TRUE(GetCharWidth32A(dc, BYTE(c), BYTE(c), &width));
+            letters += width;
+        }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    ASSERT_NE(metrics.tmAveCharWidth, letters / 52) << "the two widths must tell themselves apart";
+    ASSERT_GT(metrics.tmExternalLeading, 0);
+
+    SendMessageA(field.GetWindowHandle(), WM_SETFONT, WPARAM(font), FALSE);
+    EXPECT_EQ(letters / 52, field.GetCharacterWidth());
+    EXPECT_EQ(metrics.tmHeight + metrics.tmExternalLeading, field.GetLineHeight());
+    SendMessageA(field.GetWindowHandle(), WM_SETFONT, 0, FALSE);
+    DeleteObject(font);
+}
+
+HDC WINAPI NoDeviceContext(HWND) {
+    return nullptr;
+}
+
+// What the host does when the display cannot be measured: nothing is converted.
+HOSTNUMBER* WINAPI UnmeasuredDisplay(HOSTNUMBER* number, HWND, int, BOOL) {
+    return number;
+}
+
+TEST_F(KitWindow, AWindowThatCannotBeMeasuredIsSizedAsNoWindowAndNothingUnconvertedIsStored) {
+    CKWindow field(m_outline, Find("dfName"));
+    ASSERT_TRUE(IsWindow(field.GetWindowHandle()));
+    {
+        ImportPatch noDC(reinterpret_cast<const void*>(&GetDC),
+                         reinterpret_cast<const void*>(&NoDeviceContext));
+        ASSERT_GT(noDC.Slots(), 0);
+        EXPECT_EQ(DEFAULT_CHARACTER_WIDTH, field.GetCharacterWidth());
+        EXPECT_EQ(DEFAULT_LINE_HEIGHT, field.GetLineHeight());
+        ASSERT_TRUE(field.SizeToChars(10, 5));
+    }
+    EXPECT_EQ(15 * DEFAULT_CHARACTER_WIDTH, Pixels(field, kind::Width));
+
+    std::string before = Saved();
+    ImportPatch unmeasured(reinterpret_cast<const void*>(&HostPixelsToUnits),
+                           reinterpret_cast<const void*>(&UnmeasuredDisplay));
+    ASSERT_GT(unmeasured.Slots(), 0);
+    EXPECT_FALSE(field.SetDimension(kind::Left, 40, TRUE));
+    EXPECT_FALSE(field.SizeToChars(10, 5));
+    EXPECT_EQ(before, Saved());
 }
 
 // Sets the C runtime of the test process (MERVIK11's as well) to a locale
