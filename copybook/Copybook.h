@@ -19,7 +19,7 @@ struct DataItem {
 };
 
 struct SkippedEntry {
-    std::string cobolName; // empty for an unnamed entry
+    std::string cobolName; // FILLER for a filler, empty for an unnamed entry
     int line = 0;
     std::string reason;
 };

@@ -98,10 +98,8 @@ private:
             node.shown = ReadPicture(entry.picture, entry.line);
         else
             throw Refusal(entry.line, Label(i) + " is an elementary item without a PICTURE");
-        if (entry.filler)
-            SkipUnlessSkipped(node, "FILLER");
-        else if (entry.name.empty())
-            SkipUnlessSkipped(node, "unnamed");
+        if (entry.name.empty())
+            SkipUnlessSkipped(node, "no name of its own");
     }
 
     void SkipUnlessSkipped(Node& node, const std::string& reason) {
@@ -234,7 +232,8 @@ private:
         reading_.dsitems = text;
         for (int i = 0; i < int(entries_.size()); ++i)
             if (!nodes_[i].skipped.empty())
-                reading_.skipped.push_back({entries_[i].name, entries_[i].line, nodes_[i].skipped});
+                reading_.skipped.push_back({entries_[i].filler ? "FILLER" : entries_[i].name,
+                                            entries_[i].line, nodes_[i].skipped});
     }
 
     const std::vector<Entry>& entries_;

@@ -144,8 +144,8 @@ TEST(CopybookReading, PreviewNamesTheEntriesBehindItemsAndSkips) {
         skipped += std::to_string(entry.line) + " " + entry.cobolName + ": " + entry.reason + "\n";
     EXPECT_EQ("3 NEXT-LINK: a POINTER item\n"
               "4 ROW-IX: an INDEX item\n"
-              "8 : FILLER\n"
-              "9 : unnamed\n"
+              "8 FILLER: no name of its own\n"
+              "9 : no name of its own\n"
               "14 REPLY-EMPTY: a condition name, level 88\n"
               "15 REPLY-DONE: a condition name, level 88\n"
               "17 REPLY-ALL: RENAMES, level 66\n",
@@ -158,8 +158,9 @@ TEST(CopybookReading, EveryCutOfAFixtureReadsOrIsRefusedWithAReason) {
     std::string text = FixtureText("comments.cpy") + FixtureText("redefines_in_occurs.cpy");
     for (std::size_t size = 0; size <= text.size(); ++size) {
         copybook::Reading reading = copybook::ReadCopybook(text.substr(0, size), "cut.cpy", {});
-        if (!reading.ok)
+        if (!reading.ok) {
             EXPECT_EQ(0u, reading.error.rfind("cut.cpy", 0)) << size << ": " << reading.error;
+        }
     }
 }
 

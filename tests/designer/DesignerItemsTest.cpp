@@ -49,10 +49,12 @@ TEST_F(DesignerItems, ACopybooksItemsFeedTheWiredFieldsAndUndoPutsThemBack) {
                                 "diff\n"
                                 "items cics1 from copybooks/order.cpy in order-no\n"
                                 "diff\n"
+                                "place datafield dfOrder in frmOrders\n"
                                 "place datafield dfQty in frmOrders\n"
-                                "wire df1 to cics1 item ORDER_NO\n"
+                                "wire dfOrder to cics1 item ORDER_NO\n"
                                 "wire dfQty to cics1 item QUANTITY\n"
                                 "save wired.outline\n"
+                                "undo\n"
                                 "undo\n"
                                 "undo\n"
                                 "undo\n"
@@ -67,7 +69,7 @@ TEST_F(DesignerItems, ACopybooksItemsFeedTheWiredFieldsAndUndoPutsThemBack) {
                          "  QUANTITY      OUT     NUM           5  QUANTITY (4)\n"
                          "  REPLY_TEXT    OUT     STR          40  REPLY-TEXT (6)\n"
                          "skipped:\n"
-                         "  (unnamed) (5): FILLER\n"))
+                         "  FILLER (5): no name of its own\n"))
         << run.out;
     // The preview changed nothing: the diff still shows the save before it, no change.
     EXPECT_TRUE(Contains(run.out, "no change since the outline was opened\n")) << run.out;
@@ -82,9 +84,23 @@ TEST_F(DesignerItems, ACopybooksItemsFeedTheWiredFieldsAndUndoPutsThemBack) {
 
     std::string wired = ReadText(m_folder + "wired.outline");
     // A string item: 30 character widths, its length as the maximum, an input.
-    EXPECT_TRUE(Contains(wired, "DF1_WIRED")) << wired;
+    EXPECT_TRUE(Contains(wired, "        =235 \"2.500000\"\n"
+                                "        =229 \"0.25\\\"\"\n"
+                                "        =57 \"String\"\n"
+                                "        =56 \"8\"\n"
+                                "        =71 \"Yes\"\n"
+                                "        @\"SOURCE\" \"cics1\\0\"\n"
+                                "        @\"ITEM\" \"ORDER_NO\\0\"\n"))
+        << wired;
     // A number item: 15 character widths, the maximum length as it was, no input.
-    EXPECT_TRUE(Contains(wired, "DFQTY_WIRED")) << wired;
+    EXPECT_TRUE(Contains(wired, "        =235 \"1.250000\"\n"
+                                "        =229 \"0.25\\\"\"\n"
+                                "        =57 \"Number\"\n"
+                                "        =56 \"Default\"\n"
+                                "        =71 \"No\"\n"
+                                "        @\"SOURCE\" \"cics1\\0\"\n"
+                                "        @\"ITEM\" \"QUANTITY\\0\"\n"))
+        << wired;
     EXPECT_EQ(ReadText(m_folder + "before.outline"), ReadText(m_folder + "undone.outline"));
 }
 
