@@ -1,8 +1,0 @@
-       05  PRICE-SHOWN    PIC $ZZ,ZZ9.99.
-       05  CREDIT-SHOWN   PIC 9(5).99CR.
-       05  DEBIT-SHOWN    PIC ZZ9DB BLANK WHEN ZERO.
-       05  DATE-SHOWN     PIC 99/99/9999.
-       05  STARS          PIC ***9.
-       05  MINUS-SHOWN    PIC -9(3)V99.
-       05  SPACED         PIC 99B00.
-       05  LABEL-TEXT     PIC X(6) JUSTIFIED RIGHT.
