@@ -577,8 +577,7 @@ TEST_F(DesignerProgram, MessagesSayWhy) {
          "    1004  check box             \"Asynchronous Service?\"\n"
          "    1000  check box             \"Automatic Transaction Start?\"\n"
          "    1     button                \"OK\"\n"
-         "    2     button                \"Cancel\"\n"
-         " (the dialog was cancelled)"},
+         "    2     button                \"Cancel\" (the dialog was cancelled)"},
     };
     for (const auto& c : cases) {
         DesignerResult run = Script(c.script);
