@@ -37,7 +37,7 @@ protected:
     }
     DesignerResult Script(const std::string& script) {
         WriteText(m_folder + "script.txt", script);
-        return RunDesigner(m_folder, {"orders.outline", "--script", "script.txt"});
+        return RunDesigner(m_folder, {"--strict", "orders.outline", "--script", "script.txt"});
     }
 
     std::string m_folder;
@@ -108,7 +108,7 @@ TEST_F(DesignerItems, WhatCannotBeReadIsRefusedWithTheOutlineAsItWas) {
     WriteText(m_folder + "procedure.cpy", "       01  WORK-AREA.\n"
                                           "           05  COUNTER   PIC 9(3).\n"
                                           "           MOVE 1 TO COUNTER.\n");
-    DesignerResult run = RunDesigner(m_folder, {"orders.outline"},
+    DesignerResult run = RunDesigner(m_folder, {"--strict", "orders.outline"},
                                      "save before.outline\n"
                                      "items tx1 from copybooks/order.cpy\n"
                                      "items cics1 from copybooks/missing.cpy\n"
