@@ -14,19 +14,22 @@
 #include "MervikBinding.h"
 #include "ModuleReport.h"
 #include "SessionRunner.h"
+#include "SurfaceWindow.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: designer [--module PATH] [--mervik PATH] [--exports] [--strict]\n"
-    "                [OUTLINE [--script FILE | -c COMMAND... | --open WINDOW --call ENTRY ITEM\n"
-    "                 --save FILE]]\n"
+    "                [OUTLINE [--script FILE | -c COMMAND... | --surface | --open WINDOW\n"
+    "                 --call ENTRY ITEM --save FILE]]\n"
     "  Loads MERVIK11.DLL and KORVAL11.DLL (default: beside designer.exe) with LoadLibraryA\n"
     "  and finds their entries as the IDE does.  Without OUTLINE it prints what the module\n"
     "  shows the IDE.  With OUTLINE it runs a design session on it:\n"
     "  --script FILE      the commands of FILE, one a line (# starts a comment)\n"
     "  -c COMMAND         a command (repeatable), run in order\n"
-    "  (neither)          a prompt on standard input\n"
+    "  --surface          the design surface: a main window worked with the mouse, its\n"
+    "                     gestures and typed commands run as the commands above\n"
+    "  (none of these)    a prompt on standard input\n"
     "  --open, --call, --save  the same as -c \"open WINDOW\", \"call ENTRY ITEM\", \"save FILE\"\n"
     "  --exports          prints KORVAL11.DLL's export table\n"
     "  --strict           a command that leaves caller-owned host strings behind fails\n"
@@ -38,6 +41,7 @@ struct Options {
     std::string mervik = "MERVIK11.DLL";
     bool exports = false;
     bool strict = false;
+    bool surface = false;
     std::string outline;
     std::string script;
     std::vector<std::string> commands;
@@ -60,6 +64,8 @@ int ReadOptions(int argc, char** argv, Options& options) {
             options.exports = true;
         } else if (arg == "--strict") {
             options.strict = true;
+        } else if (arg == "--surface") {
+            options.surface = true;
         } else if (arg == "--script" && hasValue) {
             options.script = argv[++i];
         } else if (arg == "-c" && hasValue) {
@@ -84,7 +90,13 @@ int ReadOptions(int argc, char** argv, Options& options) {
         std::fprintf(stderr, "designer: give a script or commands, not both\n");
         return kExitUsage;
     }
-    if (options.outline.empty() && (!options.script.empty() || !options.commands.empty())) {
+    if (options.surface && (!options.script.empty() || !options.commands.empty())) {
+        std::fprintf(stderr, "designer: the surface takes its commands from the mouse and its "
+                             "command line, not a script or -c\n");
+        return kExitUsage;
+    }
+    if (options.outline.empty() &&
+        (!options.script.empty() || !options.commands.empty() || options.surface)) {
         std::fprintf(stderr, "designer: the commands need an OUTLINE to work on\n");
         return kExitUsage;
     }
@@ -124,7 +136,32 @@ HWND CreateDesignerWindow(const std::string& outline) {
                            nullptr, nullptr, wc.hInstance, nullptr);
 }
 
+// The main window a person works with the mouse; the session runs its gestures.
+int DesignOnSurface(const Options& options, const MervikBinding& mervik,
+                    const KorvalBinding& korval) {
+    SurfaceWindow surface;
+    HWND window = surface.Create(options.outline, korval);
+    if (window == nullptr) {
+        std::fprintf(stderr, "designer: cannot create the design surface's window\n");
+        return kExitFailed;
+    }
+    DesignSession session(mervik, korval, window);
+    session.SetStrict(options.strict);
+    if (const char* display = std::getenv("KORVAL_PRIVATE_DISPLAY"))
+        if (*display != '\0')
+            session.SetNobodyAnswers("the display is tools/run's private one, which nobody sees");
+    std::string error;
+    if (!session.Open(options.outline, error)) {
+        std::fprintf(stderr, "designer: %s\n", error.c_str());
+        DestroyWindow(window);
+        return kExitFailed;
+    }
+    return surface.Run(session) == 0 ? kExitDone : kExitFailed;
+}
+
 int Design(const Options& options, const MervikBinding& mervik, const KorvalBinding& korval) {
+    if (options.surface)
+        return DesignOnSurface(options, mervik, korval);
     HWND designer = CreateDesignerWindow(options.outline);
     if (designer == nullptr) {
         std::fprintf(stderr, "designer: cannot create the designer's window\n");

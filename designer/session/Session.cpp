@@ -210,12 +210,15 @@ void DesignSession::Save(const Command& command) const {
 void DesignSession::Screenshot(const Command& command) {
     if (command.kind == "dialog")
         throw CommandError("no dialog is open: 'screenshot dialog' answers 'properties NAME'");
-    HWND window = DesignWindowOf(Item(command.name));
+    bool designer = command.kind == "designer";
+    HWND window = designer ? designer_ : DesignWindowOf(Item(command.name));
     RgbImage image;
     std::string error;
     if (!SaveScreenshot(window, true, command.value, image, error))
-        throw CommandError("screenshot of " + command.name + ": " + error);
-    std::printf("screenshot of %s (%dx%d) saved to %s\n", command.name.c_str(), image.width,
+        throw CommandError("screenshot of " + (designer ? "the designer" : command.name) + ": " +
+                           error);
+    std::printf("screenshot of %s (%dx%d) saved to %s\n",
+                designer ? "the designer" : command.name.c_str(), image.width,
                 image.height, command.value.c_str());
 }
 

@@ -44,6 +44,8 @@ public:
     // sees); empty when one can, and a dialog without answers is left to them.
     void SetNobodyAnswers(const std::string& why) { nobodyAnswers_ = why; }
     DWORD Outline() const { return outline_; }
+    // The open outline as it is now, for a view that shows it (the design surface).
+    OutlineView View() const { return OutlineView(mervik_, outline_); }
 
 private:
     struct Change {
@@ -51,7 +53,6 @@ private:
         std::string before; // the outline text before the command
     };
 
-    OutlineView View() const { return OutlineView(mervik_, outline_); }
     std::string OutlineText() const;
     std::vector<std::string> OpenWindowNames() const;
     // Puts the outline back to a text saved earlier, its design windows opened anew.

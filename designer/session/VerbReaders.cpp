@@ -140,6 +140,8 @@ bool ReadScreenshot(const Words& words, Command& command, std::string&) {
     if (words[1].text == "dialog" && !words[1].quoted) {
         command.kind = "dialog";
         command.effect = kAnswersDialog;
+    } else if (words[1].text == "designer" && !words[1].quoted) {
+        command.kind = "designer";
     } else {
         command.name = words[1].text;
     }

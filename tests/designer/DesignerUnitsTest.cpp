@@ -206,6 +206,7 @@ TEST(DesignerCommand, TheHelpListsEveryFormInItsColumn) {
         "  undo                            the outline as before the last changing command\n"
         "  save FILE                       save the outline\n"
         "  screenshot WINDOW FILE.png      a design window as a PNG image\n"
+        "  screenshot designer FILE.png    the designer's own window (the design surface)\n"
         "  probe MODULE [for COMPONENT]    the data-source entries a module exports and its\n"
         "                                  lists for a component\n"
         "  call ENTRY ITEM                 call DSEnumItems, DSEnumCommands, DSFormatCommander\n"

@@ -1,0 +1,346 @@
+#include "SurfaceWindow.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Command.h"
+#include "KindTable.h"
+
+namespace {
+
+constexpr char kClassName[] = "KorvalDesignSurface";
+constexpr char kFormsClassName[] = "KorvalDesignForms";
+constexpr int kPaletteWidth = 170;
+constexpr int kOutlineWidth = 320;
+constexpr int kLogHeight = 120;
+constexpr int kCommandHeight = 24;
+// Where the first design window sits in the form pane; each next one a caption lower.
+constexpr int kFormMargin = 8;
+enum { kOutlineId = 100, kLogId, kCommandId, kStatusId };
+
+// Inches as `place ... at` reads them, to the hundredth.
+std::string InchText(int pixels, int perInch) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", perInch > 0 ? double(pixels) / perInch : 0.0);
+    return text;
+}
+
+int PixelsPerInch(bool vertical) {
+    HDC screen = GetDC(nullptr);
+    int perInch = GetDeviceCaps(screen, vertical ? LOGPIXELSY : LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return perInch;
+}
+
+std::string WindowText(HWND window) {
+    int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    GetWindowTextA(window, &text[0], length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// A name as a command takes it: quoted when it holds what a word cannot.
+std::string Quoted(const std::string& word) {
+    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos)
+        return word;
+    return "\"" + word + "\"";
+}
+
+} // namespace
+
+HWND SurfaceWindow::Create(const std::string& outlinePath, const KorvalBinding& korval) {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kClassName;
+    RegisterClassA(&wc);
+    WNDCLASSA forms = wc;
+    forms.lpfnWndProc = DefWindowProcA;
+    forms.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+    forms.lpszClassName = kFormsClassName;
+    RegisterClassA(&forms);
+
+    outlinePath_ = outlinePath;
+    std::string title = "designer - " + outlinePath;
+    window_ = CreateWindowExA(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                              0, 0, 1000, 700, nullptr, nullptr, instance, this);
+    if (window_ == nullptr)
+        return nullptr;
+    palette_.Create(window_, korval, 8, 8, kPaletteWidth - 16);
+    forms_ = CreateWindowExA(WS_EX_CLIENTEDGE, kFormsClassName, "",
+                             WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 10, 10, window_,
+                             nullptr, instance, nullptr);
+    outline_.Create(window_, kOutlineId);
+    log_ = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
+                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
+                               ES_AUTOVSCROLL,
+                           0, 0, 10, 10, window_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLogId)), instance, nullptr);
+    commandLine_ = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
+                                   WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, window_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCommandId)),
+                                   instance, nullptr);
+    status_ = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)), instance,
+                              nullptr);
+    HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    for (HWND control : {log_, commandLine_, outline_.Handle()})
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    Layout();
+    return window_;
+}
+
+LRESULT CALLBACK SurfaceWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto surface = reinterpret_cast<SurfaceWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (surface == nullptr || surface->window_ != window)
+        return DefWindowProcA(window, message, wParam, lParam);
+    return surface->Handle(message, wParam, lParam);
+}
+
+LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE:
+        Layout();
+        return 0;
+    case WM_NOTIFY: {
+        auto header = reinterpret_cast<NMHDR*>(lParam);
+        // A node picked in the outline pane selects its item on the surface as well.
+        if (header->idFrom == kOutlineId && header->code == TVN_SELCHANGEDA && session_ != nullptr) {
+            auto change = reinterpret_cast<NMTREEVIEWA*>(lParam);
+            if (change->action != TVC_UNKNOWN) {
+                HITEM item = outline_.ItemOf(change->itemNew.hItem);
+                selected_ = item != 0 ? session_->View().Name(item) : std::string();
+                ShowStatus();
+            }
+        }
+        return 0;
+    }
+    case WM_CLOSE:
+        DestroyWindow(window_);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(failed_ ? 1 : 0);
+        return 0;
+    default:
+        return DefWindowProcA(window_, message, wParam, lParam);
+    }
+}
+
+void SurfaceWindow::Layout() {
+    if (forms_ == nullptr)
+        return;
+    SendMessageA(status_, WM_SIZE, 0, 0);
+    RECT client, bar;
+    GetClientRect(window_, &client);
+    GetWindowRect(status_, &bar);
+    int bottom = client.bottom - (bar.bottom - bar.top);
+    int logTop = bottom - kCommandHeight - kLogHeight;
+    int formsWidth = client.right - kPaletteWidth - kOutlineWidth;
+    MoveWindow(forms_, kPaletteWidth, 0, formsWidth, logTop, TRUE);
+    MoveWindow(outline_.Handle(), client.right - kOutlineWidth, 0, kOutlineWidth, logTop, TRUE);
+    MoveWindow(log_, 0, logTop, client.right, kLogHeight, TRUE);
+    MoveWindow(commandLine_, 0, bottom - kCommandHeight, client.right, kCommandHeight, TRUE);
+}
+
+void SurfaceWindow::Log(const std::string& line) {
+    std::string text = line;
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
+        text.replace(at, 1, "\r\n");
+    int end = GetWindowTextLengthA(log_);
+    SendMessageA(log_, EM_SETSEL, end, end);
+    SendMessageA(log_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((text + "\r\n").c_str()));
+}
+
+int SurfaceWindow::Run(DesignSession& session) {
+    session_ = &session;
+    OutlineView view = session.View();
+    // Every top-level window of the outline opens for design, as a script's `open` does.
+    for (HITEM item : view.Subtree(view.Root())) {
+        HITEM parent = view.Parent(item);
+        // The application's sections (its libraries, its declarations) have no name.
+        if (parent != 0 && view.Kind(parent) == kind::Application && !view.Name(item).empty())
+            RunCommand("open " + Quoted(view.Name(item)));
+    }
+    Refresh();
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+    // Where the design windows now are on the screen, for whoever drives the window.
+    RunCommand("windows");
+    SetFocus(commandLine_);
+    MSG message;
+    int code = 0;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TakeGesture(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    if (message.message == WM_QUIT)
+        code = static_cast<int>(message.wParam);
+    session_ = nullptr;
+    return code;
+}
+
+bool SurfaceWindow::RunCommand(const std::string& text) {
+    Log("> " + text);
+    std::printf("> %s\n", text.c_str());
+    std::fflush(stdout);
+    Command command;
+    std::string error;
+    bool done = ParseCommand(text, command, error) && session_->Execute(command, error);
+    std::fflush(stdout);
+    lastCommand_ = text;
+    lastResult_ = done ? "done" : "failed: " + error;
+    if (!done) {
+        failed_ = true;
+        Log("  " + lastResult_);
+        std::fprintf(stderr, "designer: %s: %s\n", text.c_str(), error.c_str());
+        std::fflush(stderr);
+    }
+    Refresh();
+    if (session_->QuitAsked())
+        DestroyWindow(window_);
+    return done;
+}
+
+HITEM SurfaceWindow::TopLevelWindowOf(const OutlineView& view, HITEM item) const {
+    for (HITEM up = item; up != 0; up = view.Parent(up)) {
+        HITEM parent = view.Parent(up);
+        if (parent != 0 && view.Kind(parent) == kind::Application)
+            return up;
+    }
+    return 0;
+}
+
+void SurfaceWindow::Refresh() {
+    OutlineView view = session_->View();
+    // The library makes a form's design window a window of its own; the surface holds it
+    // inside the form pane as a child with a caption.  As a child the library no longer
+    // destroys it with its outline (an undo loads the outline anew), so a window in the
+    // pane that is no form's now goes here.
+    std::vector<HWND> forms;
+    for (HITEM item : view.Subtree(view.Root())) {
+        HITEM parent = view.Parent(item);
+        if (parent != 0 && view.Kind(parent) == kind::Application)
+            if (HWND form = view.ItemWindow(item))
+                forms.push_back(form);
+    }
+    std::vector<HWND> stale;
+    for (HWND child = GetWindow(forms_, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (std::find(forms.begin(), forms.end(), child) == forms.end())
+            stale.push_back(child);
+    for (HWND window : stale)
+        DestroyWindow(window);
+    constexpr LONG_PTR kFormStyle = WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        HWND form = forms[i];
+        LONG_PTR style = GetWindowLongPtrA(form, GWL_STYLE);
+        LONG_PTR wanted = (style & ~static_cast<LONG_PTR>(WS_POPUP | WS_THICKFRAME |
+                                                          WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
+                                                          WS_SYSMENU)) |
+                          kFormStyle;
+        if (style != wanted)
+            SetWindowLongPtrA(form, GWL_STYLE, wanted);
+        if (GetParent(form) != forms_)
+            SetParent(form, forms_);
+        int offset = kFormMargin + static_cast<int>(i) * GetSystemMetrics(SM_CYCAPTION);
+        SetWindowPos(form, nullptr, offset, offset, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    }
+    // Windows replaced by the command leave their pixels behind unless the pane repaints.
+    RedrawWindow(forms_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!selected_.empty() && view.FindByName(selected_) == 0)
+        selected_.clear();
+    outline_.Fill(view, selected_);
+    ShowStatus();
+}
+
+void SurfaceWindow::Select(const std::string& name) {
+    selected_ = name;
+    // A selection changes nothing: a comment in the log, which stays a script that replays.
+    std::string note = "# selected " + (name.empty() ? std::string("nothing") : name);
+    Log(note);
+    std::printf("%s\n", note.c_str());
+    std::fflush(stdout);
+    outline_.Select(session_->View(), name);
+    ShowStatus();
+}
+
+void SurfaceWindow::ShowStatus() {
+    std::string text = (selected_.empty() ? "nothing selected" : "selected: " + selected_);
+    if (!lastCommand_.empty())
+        text += "    last: " + lastCommand_ + " (" + lastResult_ + ")";
+    SendMessageA(status_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void SurfaceWindow::Click(HWND window, POINT screen) {
+    OutlineView view = session_->View();
+    HITEM item = view.WindowItem(window);
+    HITEM form = TopLevelWindowOf(view, item);
+    const PaletteEntry* entry = palette_.Armed();
+    if (entry == nullptr || form == 0) {
+        Select(item != 0 ? view.Name(item) : std::string());
+        return;
+    }
+    // The point in the form's client area, in the outline's units.
+    POINT at = screen;
+    ScreenToClient(view.ItemWindow(form), &at);
+    std::string name = NextFreeName(view, entry->prefix);
+    palette_.Disarm();
+    if (RunCommand(std::string("place ") + entry->kind + " " + name + " in " +
+                   Quoted(view.Name(form)) + " at " + InchText(at.x, PixelsPerInch(false)) +
+                   "," + InchText(at.y, PixelsPerInch(true))))
+        Select(name);
+}
+
+bool SurfaceWindow::TakeGesture(const MSG& message) {
+    if (session_ == nullptr)
+        return false;
+    if (message.message == WM_LBUTTONDOWN && session_->View().WindowItem(message.hwnd) != 0) {
+        POINT screen = {static_cast<short>(LOWORD(message.lParam)),
+                        static_cast<short>(HIWORD(message.lParam))};
+        ClientToScreen(message.hwnd, &screen);
+        Click(message.hwnd, screen);
+        return true;
+    }
+    if (message.message != WM_KEYDOWN)
+        return false;
+    bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    if (message.hwnd == commandLine_ && message.wParam == VK_RETURN) {
+        std::string text = WindowText(commandLine_);
+        SetWindowTextA(commandLine_, "");
+        if (!text.empty())
+            RunCommand(text);
+        return true;
+    }
+    if (message.wParam == VK_ESCAPE) {
+        palette_.Disarm();
+        SetFocus(commandLine_);
+        return true;
+    }
+    if (control && message.wParam == 'Z') {
+        RunCommand("undo");
+        return true;
+    }
+    if (control && message.wParam == 'S') {
+        RunCommand("save " + Quoted(outlinePath_));
+        return true;
+    }
+    return false;
+}

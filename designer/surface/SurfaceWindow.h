@@ -1,0 +1,56 @@
+// The designer's main window: the palette, the form's design windows, the outline pane,
+// the command line with its log and the status bar.  Every gesture on it is one command
+// of the session, run exactly as a script runs it and echoed in the log; any command can
+// be typed on the command line.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "KorvalBinding.h"
+#include "OutlinePane.h"
+#include "Palette.h"
+#include "Session.h"
+
+class SurfaceWindow {
+public:
+    // The window, hidden until Run; null when it cannot be made.  It is the session's
+    // designer window (the owner of the module's dialogs), so it comes first.
+    HWND Create(const std::string& outlinePath, const KorvalBinding& korval);
+    // Opens the outline's top-level windows for design, shows the window and runs its
+    // message loop until it is closed.  The exit code: whether any command failed.
+    int Run(DesignSession& session);
+
+    // Runs one command line as typed or as a gesture made it; false when it failed.
+    bool RunCommand(const std::string& text);
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // A gesture on a design window or a key, taken before the window it went to sees it.
+    bool TakeGesture(const MSG& message);
+    void Click(HWND window, POINT screen);
+    void Layout();
+    void Log(const std::string& line);
+    // After each command: the design windows inside the form pane, the outline pane and
+    // the status bar as the outline now is.
+    void Refresh();
+    void Select(const std::string& name);
+    void ShowStatus();
+    HITEM TopLevelWindowOf(const OutlineView& view, HITEM item) const;
+
+    HWND window_ = nullptr;
+    HWND forms_ = nullptr;
+    HWND log_ = nullptr;
+    HWND commandLine_ = nullptr;
+    HWND status_ = nullptr;
+    Palette palette_;
+    OutlinePane outline_;
+    DesignSession* session_ = nullptr;
+    std::string outlinePath_;
+    std::string selected_; // by name: undo loads the outline anew, with new item handles
+    std::string lastCommand_;
+    std::string lastResult_;
+    bool failed_ = false;
+};

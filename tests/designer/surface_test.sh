@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The design surface driven as a person drives it: real X input (xdotool) on the display
+# Wine draws designer.exe's main window on.  After each gesture Ctrl+S saves the outline
+# and the saved file is checked; the log on standard output must show each gesture as the
+# command it ran.
+#
+#   surface_test.sh WINE_LOADER DESIGNER_EXE OUTLINE
+set -euo pipefail
+
+loader=$1 designer=$2 fixture=$3
+command -v xdotool >/dev/null || { echo "xdotool is missing (tools/run installs it)"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run it through tools/run"; exit 1; }
+
+work=$(mktemp -d)
+pid=
+finish() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+cd "$work"
+cp "$fixture" form.outline
+
+fail() {
+    echo "FAILED: $*"
+    echo "--- designer's output"; cat out.txt
+    echo "--- designer's errors"; cat err.txt
+    exit 1
+}
+# Waits until the file has a line matching the pattern (the emulated i686 build is slow).
+wait_for() { # pattern file [seconds]
+    local limit=$((${3:-60} * 10))
+    for _ in $(seq "$limit"); do
+        tr -d '\r' <"$2" 2>/dev/null | grep -qE "$1" && return 0
+        kill -0 "$pid" 2>/dev/null || fail "designer ended while waiting for '$1'"
+        sleep 0.1
+    done
+    fail "no '$1' in $2"
+}
+# Wine writes a console program's lines with CR LF.
+count() { tr -d '\r' <out.txt | grep -cE "$1" || true; }
+
+# Ctrl+S, then the number of saves so far, once this one is done.
+saves=0
+save() {
+    saves=$((saves + 1))
+    xdotool key ctrl+s
+    for _ in $(seq 600); do
+        [ "$(count '^saved to form.outline')" -ge "$saves" ] && return 0
+        sleep 0.1
+    done
+    fail "Ctrl+S saved nothing"
+}
+
+"$loader" "$designer" --surface form.outline >out.txt 2>err.txt &
+pid=$!
+# The surface lists where its design windows are once it shows them.
+wait_for '^> windows' out.txt 300
+wait_for '^  frmOrders .* at -?[0-9]+,-?[0-9]+ size' out.txt
+read -r form_x form_y < <(sed -nE '/^> windows/,$ s/^  frmOrders .* at (-?[0-9]+),(-?[0-9]+) size.*/\1 \2/p' out.txt)
+window=$(xdotool search --name 'designer - form.outline' | head -n 1)
+[ -n "$window" ] || fail "no X window named 'designer - form.outline'"
+xdotool windowfocus --sync "$window" || true
+
+# The layout the surface gives its panes: the form pane at 170 from the left of the
+# client area, with a 2-pixel edge; the form 8 pixels inside it; palette entries 28
+# pixels apart from 8 down, their buttons from 36 to 162 across.
+pane_x=$((form_x - 10)) pane_y=$((form_y - 10))
+palette() { # entry index
+    xdotool mousemove $((pane_x - 170 + 99)) $((pane_y + 8 + $1 * 28 + 12)) click 1
+}
+click() { # x y, screen
+    xdotool mousemove "$1" "$2" click 1
+}
+
+save
+cp form.outline before.outline
+grep -q 'frmOrders' before.outline || fail "the first save holds no form"
+
+# 1. Palette "Push Button", then a click on the form: place pb1 where the click was.
+palette 2
+click $((form_x + 150)) $((form_y + 150))
+wait_for '^> place pushbutton pb1 in frmOrders at [0-9.]+,[0-9.]+$' out.txt
+save
+tr -d '\r' <form.outline | grep -q '^      PushButton pb1$' || fail "no pb1 in the saved outline"
+# 150 pixels right of the form's frame: about 1.5" at 96 pixels an inch, less the frame.
+left=$(tr -d '\r' <form.outline | awk '/PushButton pb1/ { on = 1; next } on && /=230 / { gsub(/[^0-9.]/, "", $2); print $2; exit }')
+awk -v l="$left" 'BEGIN { exit !(l > 1.3 && l < 1.6) }' || fail "pb1's left is $left, not about 1.5\""
+
+# 2. A second push button takes the next free name.
+palette 2
+click $((form_x + 150)) $((form_y + 250))
+wait_for '^> place pushbutton pb2 in frmOrders at ' out.txt
+save
+tr -d '\r' <form.outline | grep -q '^      PushButton pb2$' || fail "no pb2 in the saved outline"
+
+# 3. A click on pb1 selects it and changes nothing.
+cp form.outline placed.outline
+click $((form_x + 155)) $((form_y + 155))
+wait_for '^# selected pb1$' out.txt
+save
+cmp -s form.outline placed.outline || fail "selecting changed the outline"
+
+# 4. Ctrl+Z twice: the outline as before both placements, byte for byte.
+xdotool key ctrl+z
+wait_for '^undone: place pushbutton pb2' out.txt
+xdotool key ctrl+z
+wait_for '^undone: place pushbutton pb1' out.txt
+save
+cmp -s form.outline before.outline || fail "after undoing both, the outline differs from the first save"
+
+# 5. A command typed on the command line (Escape gives it the keyboard): a picture of
+#    the whole surface, then quit.
+xdotool key Escape
+xdotool type --delay 20 'screenshot designer surface.png'
+xdotool key Return
+wait_for '^screenshot of the designer \([0-9]+x[0-9]+\) saved to surface.png' out.txt
+[ "$(head -c 8 surface.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fail "surface.png is no PNG"
+[ -z "${KORVAL_SURFACE_PICTURE:-}" ] || cp surface.png "$KORVAL_SURFACE_PICTURE"
+xdotool type --delay 20 'quit'
+xdotool key Return
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "designer ended with $status"
+echo "the surface placed, selected, undid and saved as the gestures asked"
