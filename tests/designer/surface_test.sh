@@ -73,8 +73,46 @@ click() { # x y, screen
     xdotool mousemove "$1" "$2" click 1
 }
 
+# A command typed on the command line (Escape gives it the keyboard); its output waited for.
+type_command() { # command, pattern of its output
+    xdotool key Escape
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    wait_for "$2" out.txt
+}
+picture() { # file
+    type_command "screenshot designer $1" "^screenshot of the designer \([0-9]+x[0-9]+\) saved to $1"
+    [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$1 is no PNG"
+}
+# Whether two pictures of the surface show the same pixels in the form pane (the log and
+# the status bar differ between them).  The designer writes 8-bit RGB rows, each with
+# filter 0.
+same_forms() { # picture picture
+    python3 - "$1" "$2" $((pane_x - window_x)) $((pane_y - window_y)) 400 300 <<'PY'
+import struct, sys, zlib
+def rows(path):
+    data, at, packed = open(path, "rb").read(), 8, b""
+    while at < len(data):
+        size, = struct.unpack(">I", data[at:at + 4])
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + size]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            packed += body
+        at += 12 + size
+    raw, stride = zlib.decompress(packed), 1 + 3 * width
+    return [raw[r * stride + 1:(r + 1) * stride] for r in range(height)]
+x, y, w, h = map(int, sys.argv[3:7])
+crop = lambda picture: [row[3 * x:3 * (x + w)] for row in rows(picture)[y:y + h]]
+sys.exit(0 if crop(sys.argv[1]) == crop(sys.argv[2]) else 1)
+PY
+}
+read -r window_x window_y < <(xdotool getwindowgeometry "$window" |
+                              sed -nE 's/^ *Position: (-?[0-9]+),(-?[0-9]+).*/\1 \2/p')
+
 save
 cp form.outline before.outline
+picture start.png
 grep -q 'frmOrders' before.outline || fail "the first save holds no form"
 
 # 1. Palette "Push Button", then a click on the form: place pb1 where the click was.
@@ -94,6 +132,10 @@ wait_for '^> place pushbutton pb2 in frmOrders at ' out.txt
 save
 tr -d '\r' <form.outline | grep -q '^      PushButton pb2$' || fail "no pb2 in the saved outline"
 
+# The pictures see the placed buttons.
+picture placed.png
+! same_forms start.png placed.png || fail "the pictures of the form do not show pb1 and pb2"
+
 # 3. A click on pb1 selects it and changes nothing.
 cp form.outline placed.outline
 click $((form_x + 155)) $((form_y + 155))
@@ -108,16 +150,12 @@ xdotool key ctrl+z
 wait_for '^undone: place pushbutton pb1' out.txt
 save
 cmp -s form.outline before.outline || fail "after undoing both, the outline differs from the first save"
+# ... and the form on the screen as at the start: no window of an undone item left behind.
+picture undone.png
+same_forms start.png undone.png || fail "after undoing both, the form shows what it did not at the start"
+[ -z "${KORVAL_SURFACE_PICTURE:-}" ] || cp placed.png "$KORVAL_SURFACE_PICTURE"
 
-# 5. A command typed on the command line (Escape gives it the keyboard): a picture of
-#    the whole surface, then quit.
 xdotool key Escape
-xdotool type --delay 20 'screenshot designer surface.png'
-xdotool key Return
-wait_for '^screenshot of the designer \([0-9]+x[0-9]+\) saved to surface.png' out.txt
-[ "$(head -c 8 surface.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    fail "surface.png is no PNG"
-[ -z "${KORVAL_SURFACE_PICTURE:-}" ] || cp surface.png "$KORVAL_SURFACE_PICTURE"
 xdotool type --delay 20 'quit'
 xdotool key Return
 status=0
