@@ -169,9 +169,9 @@ TEST_F(KitApplication, CreateFindDeleteRoundTripsLeaveTheOutlineAsItWas) {
     CKApplication app(m_outline);
     CKItem out;
 
-    ASSERT_TRUE(app.CreateClass("clsNew", "Functional Class", "a new class"));
+    ASSERT_TRUE(app.CreateClass("clsNew", "General Class", "a new class"));
     ASSERT_TRUE(app.FindClass("clsNew", out));
-    EXPECT_EQ(kind::FunctionalClass, out.GetKind());
+    EXPECT_EQ(kind::GeneralClass, out.GetKind());
     EXPECT_TRUE(app.DeleteClass("clsNew"));
     CKClassDefinition definition;
     ASSERT_TRUE(app.CreateClass("clsForm2", kind::FormWindowClass, definition, nullptr));
