@@ -24,6 +24,8 @@ const char kWired[] =
     "        @\"SOURCE\" \"CICS1\\0\"\n"
     "        @\"MASTER TABLE\" \"cics1\\0\"\n"
     "      DataField dfBare\n"
+    "      PushButton pbSoft\n"
+    "        @\"SOURCE\" \"cics1\\xAD\\0\"\n"
     "    Container\n"
     "      Contents\n"
     "        DataField dfDeep\n"
@@ -124,6 +126,7 @@ TEST_F(WiredWindows, RenameSourceReferencesFollowsExactNamesIntoTheNestedContain
     EXPECT_STREQ("cics7", Property("pbGo", "SOURCE"));
     EXPECT_STREQ("cics7", Property("dfDeep", "SOURCE")) << "the nested container's windows";
     EXPECT_STREQ("CICS1", Property("pbUpper", "SOURCE")) << "letter case matters";
+    EXPECT_STREQ("cics1\xAD", Property("pbSoft", "SOURCE")) << "so does a soft hyphen";
     EXPECT_STREQ("cics7", Property("pbUpper", "MASTER TABLE"));
     EXPECT_FALSE(Has("dfBare", "SOURCE")) << "nothing written where nothing was";
     EXPECT_TRUE(CKWiringObject(m_outline, Find("frmMain")).RenameSourceReferences("x", "y"));
