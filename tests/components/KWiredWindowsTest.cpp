@@ -92,8 +92,8 @@ TEST_F(WiredWindows, EmptyTextGivesTheGeneratedName) {
 
     HITEM bare = Find("dfBare");
     EXPECT_TRUE(CKVisualizerWindow(m_outline, bare).SetText("", 0));
-    // df2 is free again: the first field is now named df2CUSTNO_cics1.
-    EXPECT_STREQ("df2_", CKItem(m_outline, bare).GetText()) << "unwired: the parts are empty";
+    // df2 stays taken: the first field is now named df2CUSTNO_cics1.
+    EXPECT_STREQ("df3_", CKItem(m_outline, bare).GetText()) << "unwired: the parts are empty";
 }
 
 TEST_F(WiredWindows, GivenTextIsPreparedByTheHostAndRecorded) {

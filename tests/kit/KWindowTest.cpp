@@ -31,7 +31,8 @@ std::string LayoutOutline() {
                        "      DataField dfAmount\n" +
                        PropertyLine(4, kind::Width, "2.25\"") +
                        PropertyLine(4, kind::DataType, "number") +
-                       "      DataField dfNoLength\n" + PropertyLine(4, kind::Width, "1") +
+                       // A window of a kind known only by its number holds nothing unwritten.
+                       "      9 dfNoLength\n" + PropertyLine(4, kind::Width, "1") +
                        "      PushButton pbSave\n" + PropertyLine(4, kind::Width, "1");
     const char* lengths[][2] = {{"dfDefault", "Default"},      {"dfClassDefault", "Class Default"},
                                 {"dfHundred", "100"},          {"dfZero", "0"},
