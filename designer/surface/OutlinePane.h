@@ -1,5 +1,5 @@
-// The outline pane: the outline as the IDE shows it, one tree node a line (properties and
-// the generated code included), filled anew after every command.
+// The outline pane: the outline as the IDE shows it, one tree node an item (the generated
+// code's lines included), filled anew after every command.
 #pragma once
 
 #include <windows.h>
