@@ -4,6 +4,7 @@
 #include "KActionBlock.h"
 #include "KMessageAction.h"
 #include "KWiredWindows.h"
+#include "PropertyKeys.h"
 #include "ServiceProperties.h"
 
 namespace {
@@ -58,8 +59,8 @@ BOOL FormatCommander(HOUTLINE outline, HITEM commander) {
         return 0;
     CKCommanderWindow window(outline, commander);
     CKString command, source;
-    window.GetNamedProperty("COMMAND", command);
-    window.GetNamedProperty("SOURCE", source);
+    window.GetNamedProperty(key::Command, command);
+    window.GetNamedProperty(key::Source, source);
     CString title = command;
     if (const char* code = CommandCode(command)) {
         title = command + " " + source;
@@ -78,7 +79,7 @@ BOOL FormatVisualizer(HOUTLINE outline, HITEM visualizer, const CDataItemTable& 
         return 0;
     CKVisualizerWindow window(outline, visualizer);
     CKString item;
-    window.GetNamedProperty("ITEM", item);
+    window.GetNamedProperty(key::Item, item);
     if (const DataItemInfo* info = items.FindItem(item)) {
         if (info->string) {
             window.SizeToChars(25, 5);

@@ -5,6 +5,7 @@
 #include "KListAdapter.h"
 
 #include "KindTable.h"
+#include "PropertyKeys.h"
 
 namespace {
 // The MDI client of an MDI window's design window: the child with this identifier.
@@ -142,7 +143,7 @@ bool CKDesigner::FindSource(const char* name, CKWiringObject& out, int depth) {
 
 BOOL CKWiringObject::GetWiredSource(CKDataSourceLink& out) {
     CKString sourceName;
-    GetNamedProperty("SOURCE", sourceName);
+    GetNamedProperty(key::Source, sourceName);
     CKWiringObject container, parent;
     GetContainer(container);
     container.GetParent(parent);
