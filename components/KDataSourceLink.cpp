@@ -1,8 +1,10 @@
 #include "KDataSourceLink.h"
 
+#include "KDesigner.h"
 #include "KListAdapter.h"
 #include "KSourceWindow.h"
 #include "KindTable.h"
+#include "PropertyKeys.h"
 
 namespace {
 // A string array of the host's for one call; destroyed with the holder.
@@ -148,4 +150,28 @@ BOOL CKDataSourceLink::IsValidVisualizer(CKWiringObject& candidate, int* value) 
     CKSourceWindow source(m_hOutline, m_hItem);
     CKWiredChild child(candidate.GetOutline(), candidate.GetItem());
     return source.IsValidVisualizer(child, value != nullptr ? *value : 0);
+}
+
+// The wiring object's lookup of its source, kept with the class it fills: the
+// wiring object itself knows nothing of modules.
+BOOL CKWiringObject::GetWiredSource(CKDataSourceLink& out) {
+    CKString sourceName;
+    GetNamedProperty(key::Source, sourceName);
+    CKWiringObject container, parent;
+    GetContainer(container);
+    container.GetParent(parent);
+    CKDesigner search(container.GetItem());
+    // A child form of an MDI window finds the sources of the whole MDI window.
+    if (parent.GetKind() == kind::MDIContents) {
+        CKWiringObject mdi;
+        parent.GetParent(mdi);
+        search = CKDesigner(mdi.GetItem());
+    }
+    CKWiringObject found;
+    if (!search.FindDataSource(sourceName, found))
+        return 0;
+    // The link's own attach, which gives up the module it held and loads the source's.
+    out.AttachItem(found.GetItem());
+    out.LoadModule();
+    return 1;
 }
