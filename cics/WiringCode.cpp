@@ -42,9 +42,8 @@ const char* CommandCode(const char* command) {
     return nullptr;
 }
 
-void WriteCommanderCode(HOUTLINE outline, HITEM commander, const char* source) {
-    CKCommanderWindow window(outline, commander);
-    WriteGeneratedCode(window, CString("Set m_hWndSource = ") + source,
+void WriteCommanderCode(CKWindow& commander, const char* source) {
+    WriteGeneratedCode(commander, CString("Set m_hWndSource = ") + source,
                        "Call DovSendClassMessage(DVM_Create, 0, 0 )");
 }
 
@@ -69,7 +68,7 @@ BOOL FormatCommander(HOUTLINE outline, HITEM commander) {
     window.SetTitle(title);
     window.SetText("", 0);
     window.SizeToChars(10, 5);
-    WriteCommanderCode(outline, commander, source);
+    WriteCommanderCode(window, source);
     window.NotifyChanged(kind::Title);
     return 1;
 }

@@ -11,13 +11,15 @@
 #include "HostOutline.h"
 
 class CDataItemTable;
+class CKWindow;
 
 namespace cics {
 // The command code of a command as decimal text, or null for a command the
 // services do not know (the name is matched exactly, letter case included).
 const char* CommandCode(const char* command);
 
-void WriteCommanderCode(HOUTLINE outline, HITEM commander, const char* source);
+// The commander's code is written through the window object its formatting holds.
+void WriteCommanderCode(CKWindow& commander, const char* source);
 void WriteJoinTransactionCode(HOUTLINE outline, HITEM programService, const char* transaction);
 
 // Each answers 0, and changes nothing, for an item the outline does not hold.
