@@ -5,6 +5,8 @@
 #include "PropertyKeys.h"
 #include "ServiceProperties.h"
 
+namespace cics {
+
 CSymbolRenameFilter::CSymbolRenameFilter(const char* oldName, const char* newName,
                                          BOOL matchCase, BOOL partial)
     : CKNameFilter(oldName, matchCase, partial), m_strReplacement(newName), m_nCount(0) {}
@@ -71,3 +73,5 @@ int RenameSymbol(CKItem& root, const char* oldName, const char* newName, BOOL ma
     walk.Run();
     return filter.m_nCount;
 }
+
+} // namespace cics

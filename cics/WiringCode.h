@@ -10,10 +10,11 @@
 
 #include "HostOutline.h"
 
-class CDataItemTable;
 class CKWindow;
 
 namespace cics {
+class CDataItemTable;
+
 // The command code of a command as decimal text, or null for a command the
 // services do not know (the name is matched exactly, letter case included).
 const char* CommandCode(const char* command);

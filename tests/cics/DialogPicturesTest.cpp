@@ -10,6 +10,9 @@
 #include "TransactionServiceDlg.h"
 #include "WindowPicture.h"
 
+using cics::CProgramServiceDlg;
+using cics::CTransactionServiceDlg;
+
 namespace {
 
 const COLORREF kModuleGrey = RGB(192, 192, 192);
