@@ -4,12 +4,13 @@
 
 #include "DataSourceEntries.h"
 #include "SourceLists.h"
+#include "SystemMessage.h"
 
 bool ProbeModule(const std::string& module, const MervikBinding& mervik, DWORD outline,
                  DWORD component, HWND componentWindow, HWND owner, std::string& error) {
     HMODULE loaded = LoadLibraryA(module.c_str());
     if (loaded == nullptr) {
-        error = "cannot load " + module + " (error " + std::to_string(GetLastError()) + ")";
+        error = "cannot load " + module + ": " + SystemMessage(GetLastError());
         return false;
     }
     std::printf("data-source entries of %s:\n", module.c_str());
