@@ -89,7 +89,7 @@ void DesignSession::Place(const Command& command) {
                   view.SetProperty(item, kind::DataSourceModule, "KORVAL11.DLL") &&
                   view.SetNamedText(item, key::DataSource, key::FlagOn) &&
                   view.SetNamedText(item, key::Transaction,
-                                    command.kind == "transaction-service" ? key::FlagOn : "NO");
+                                    command.kind == "transaction-service" ? key::FlagOn : key::FlagOff);
         if (!command.value.empty())
             written = written && view.SetNamedText(item, key::DsItems, command.value);
     } else {
