@@ -51,7 +51,8 @@ public:
     // exports neither form.
     int EnumItems(const DataSourceTarget& target, DWORD stringArray) const {
         return CallChosen<PFN_DSEnumItemsItem, PFN_DSEnumItems>(
-            DS_ENUM_ITEMS, [&](auto form) { return form(target.outline, target.item, stringArray); },
+            DS_ENUM_ITEMS,
+            [&](auto form) { return form(target.outline, target.item, stringArray); },
             [&](auto form) { return form(target.window, stringArray); });
     }
     int EnumCommands(const DataSourceTarget& target, HWND list) const {

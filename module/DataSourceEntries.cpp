@@ -8,8 +8,9 @@
 #include "ModuleGlobals.h"
 
 extern "C" int DSEnumItems(HWND component, DWORD stringArray) {
-    return AfxEntryGuard(0,
-                         [&] { return cics::EnumerateDataItems(component, stringArray, DataItemTable); });
+    return AfxEntryGuard(0, [&] {
+        return cics::EnumerateDataItems(component, stringArray, DataItemTable);
+    });
 }
 
 extern "C" int DSEnumCommands(HWND component, HWND listBox) {

@@ -85,11 +85,12 @@ void DesignSession::Place(const Command& command) {
                    view.SetProperty(item, kind::Height, Inches(size.height));
     if (component) {
         // What the component definition gives each new component.
+        const bool transaction = command.kind == "transaction-service";
         written = written && view.SetClass(item, kComponentClass) &&
                   view.SetProperty(item, kind::DataSourceModule, "KORVAL11.DLL") &&
                   view.SetNamedText(item, key::DataSource, key::FlagOn) &&
                   view.SetNamedText(item, key::Transaction,
-                                    command.kind == "transaction-service" ? key::FlagOn : key::FlagOff);
+                                    transaction ? key::FlagOn : key::FlagOff);
         if (!command.value.empty())
             written = written && view.SetNamedText(item, key::DsItems, command.value);
     } else {
