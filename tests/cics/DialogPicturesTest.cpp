@@ -13,9 +13,6 @@
 #include "WindowPicture.h"
 #include "resource.h"
 
-using cics::CProgramServiceDlg;
-using cics::CTransactionServiceDlg;
-
 namespace {
 
 const COLORREF kModuleGrey = RGB(192, 192, 192);
