@@ -4,6 +4,8 @@
 #include "KWiringObject.h"
 #include "ServiceProperties.h"
 
+namespace cics {
+
 int EnumerateCommands(HWND componentWindow, HWND listBoxWindow) {
     CKWiringObject component(componentWindow);
     BOOL async = cics::ReadFlag(component, cics::ASYNC);
@@ -40,3 +42,5 @@ int EnumerateCommands(HWND componentWindow, HWND listBoxWindow) {
     }
     return count;
 }
+
+} // namespace cics

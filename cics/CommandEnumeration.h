@@ -6,5 +6,9 @@
 
 #include <windows.h>
 
+namespace cics {
+
 // Empties the list box and adds the commands in that order; answers how many.
 int EnumerateCommands(HWND component, HWND listBox);
+
+} // namespace cics

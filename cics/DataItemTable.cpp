@@ -1,5 +1,7 @@
 #include "DataItemTable.h"
 
+namespace cics {
+
 int DataItemInfo::s_live = 0;
 
 CDataItemTable::~CDataItemTable() { RemoveAllItems(); }
@@ -32,3 +34,5 @@ DataItemInfo* CDataItemTable::FindItem(const char* name) const {
     void* info = nullptr;
     return Lookup(name, info) ? static_cast<DataItemInfo*>(info) : nullptr;
 }
+
+} // namespace cics

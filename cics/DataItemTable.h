@@ -7,6 +7,8 @@
 
 #include "CMapStringToPtr.h"
 
+namespace cics {
+
 struct DataItemInfo {
     DataItemInfo() { ++s_live; }
     ~DataItemInfo() { --s_live; }
@@ -38,3 +40,5 @@ public:
     // Frees every record and empties the table.
     void RemoveAllItems();
 };
+
+} // namespace cics

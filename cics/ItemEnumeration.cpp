@@ -7,6 +7,8 @@
 #include "KWiringObject.h"
 #include "ServiceProperties.h"
 
+namespace cics {
+
 int EnumerateDataItems(HWND componentWindow, HOSTSTRARRAY array, CDataItemTable& table) {
     CKWiringObject component(componentWindow);
     if (!cics::ReadFlag(component, cics::DATASOURCE) || cics::IsTransactionService(component))
@@ -35,3 +37,5 @@ int EnumerateDataItems(HWND componentWindow, HOSTSTRARRAY array, CDataItemTable&
     }
     return count;
 }
+
+} // namespace cics

@@ -7,6 +7,8 @@
 
 #include "HostOutline.h"
 
+namespace cics {
+
 class CDataItemTable;
 
 // Fills the host string array with the item names and records each item in
@@ -15,3 +17,5 @@ class CDataItemTable;
 // negative one, or an array the host cannot size.  Kit and framework
 // exceptions propagate.
 int EnumerateDataItems(HWND component, HOSTSTRARRAY array, CDataItemTable& table);
+
+} // namespace cics

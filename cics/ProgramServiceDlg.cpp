@@ -3,6 +3,8 @@
 #include "CComboBox.h"
 #include "resource.h"
 
+namespace cics {
+
 namespace {
 const int kMaxProgram = 16;
 const int kMaxSystem = 16;
@@ -46,3 +48,5 @@ BOOL CProgramServiceDlg::OnInitDialog() {
     }
     return TRUE;
 }
+
+} // namespace cics

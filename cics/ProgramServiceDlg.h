@@ -9,6 +9,8 @@
 #include "CDialog.h"
 #include "CStringList.h"
 
+namespace cics {
+
 class CProgramServiceDlg : public CDialog {
 public:
     // The parent owns the dialog while it runs; null: the active window.
@@ -27,3 +29,5 @@ protected:
     BOOL OnInitDialog() override;
     DECLARE_MESSAGE_MAP()
 };
+
+} // namespace cics

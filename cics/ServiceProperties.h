@@ -6,26 +6,29 @@
 #pragma once
 
 #include "KString.h"
+#include "PropertyKeys.h"
 
 class CKWiringObject;
 
 namespace cics {
 
-const char DATASOURCE[] = "DATASOURCE";
-const char TRANSACTION[] = "TRANSACTION";
-const char PROGRAM[] = "PROGRAM";
-const char SYSTEM[] = "SYSTEM";
-const char TRANID[] = "TRANID";
-const char LOGINREQUIRED[] = "LOGINREQUIRED";
-const char JOINTRAN[] = "JOINTRAN";
-const char ASYNC[] = "ASYNC";
-const char AUTOSTART[] = "AUTOSTART";
-const char DSITEMS[] = "DSITEMS";
-const char SYMBOLNAME[] = "SYMBOLNAME";
-const char CMDID[] = "CMDID";
+// The keys by the names this layer has always used; each is written in
+// PropertyKeys.h alone.
+inline constexpr auto& DATASOURCE = key::DataSource;
+inline constexpr auto& TRANSACTION = key::Transaction;
+inline constexpr auto& PROGRAM = key::Program;
+inline constexpr auto& SYSTEM = key::System;
+inline constexpr auto& TRANID = key::TranId;
+inline constexpr auto& LOGINREQUIRED = key::LoginRequired;
+inline constexpr auto& JOINTRAN = key::JoinTran;
+inline constexpr auto& ASYNC = key::Async;
+inline constexpr auto& AUTOSTART = key::AutoStart;
+inline constexpr auto& DSITEMS = key::DsItems;
+inline constexpr auto& SYMBOLNAME = key::SymbolName;
+inline constexpr auto& CMDID = key::CmdId;
 
-const char FLAG_ON[] = "YES";
-const char FLAG_OFF[] = "NO";
+inline constexpr auto& FLAG_ON = key::FlagOn;
+inline constexpr auto& FLAG_OFF = key::FlagOff;
 
 inline BOOL IsFlagOn(const CString& value) { return value == FLAG_ON; }
 inline const char* FlagText(BOOL on) { return on ? FLAG_ON : FLAG_OFF; }

@@ -2,7 +2,10 @@
 
 #include "KTextSearch.h"
 #include "KTreeIterator.h"
+#include "PropertyKeys.h"
 #include "ServiceProperties.h"
+
+namespace cics {
 
 CSymbolRenameFilter::CSymbolRenameFilter(const char* oldName, const char* newName,
                                          BOOL matchCase, BOOL partial)
@@ -39,7 +42,7 @@ void CSymbolRenameFilter::Visit(CKItem& item) {
         item.SetNamedProperty(cics::JOINTRAN, static_cast<const char*>(value), 0);
         item.MarkModified(0, 0);
     }
-    if (item.GetNamedProperty("SOURCE", value))
+    if (item.GetNamedProperty(key::Source, value))
         RenameSource(item, value);
 }
 
@@ -48,11 +51,11 @@ void CSymbolRenameFilter::RenameSource(CKItem& item, CString& value) {
     // source is its SOURCE as just read: it is renamed once, never first as a
     // property and then again as the window's copy of it (a new name that
     // contains the old one would grow twice: cics1 -> cics12 -> cics122).
-    BOOL commander = item.GetNamedProperty("COMMAND", m_strProbe);
-    BOOL wired = commander || item.GetNamedProperty("ITEM", m_strProbe);
+    BOOL commander = item.GetNamedProperty(key::Command, m_strProbe);
+    BOOL wired = commander || item.GetNamedProperty(key::Item, m_strProbe);
     if (ReplaceName(value)) {
         // A wired window counts as changed only when its new source is stored.
-        BOOL stored = item.SetNamedProperty("SOURCE", static_cast<const char*>(value), 0);
+        BOOL stored = item.SetNamedProperty(key::Source, static_cast<const char*>(value), 0);
         if (stored || !wired)
             item.MarkModified(0, 0);
     }
@@ -70,3 +73,5 @@ int RenameSymbol(CKItem& root, const char* oldName, const char* newName, BOOL ma
     walk.Run();
     return filter.m_nCount;
 }
+
+} // namespace cics

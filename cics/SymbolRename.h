@@ -10,6 +10,8 @@
 
 class CKItem;
 
+namespace cics {
+
 class CSymbolRenameFilter : public CKNameFilter {
 public:
     CSymbolRenameFilter(const char* oldName, const char* newName, BOOL matchCase, BOOL partial);
@@ -36,3 +38,5 @@ private:
 // The number of replacements made under the root (the root included).
 int RenameSymbol(CKItem& root, const char* oldName, const char* newName, BOOL matchCase,
                  BOOL partial);
+
+} // namespace cics

@@ -2,6 +2,8 @@
 
 #include "resource.h"
 
+namespace cics {
+
 BEGIN_MESSAGE_MAP(CTransactionServiceDlg, CDialog)
 END_MESSAGE_MAP()
 
@@ -12,3 +14,5 @@ void CTransactionServiceDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Check(dx, IDC_AUTO_START, m_bAutoStart);
     DDX_Check(dx, IDC_ASYNC, m_bAsync);
 }
+
+} // namespace cics

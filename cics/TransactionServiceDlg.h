@@ -6,6 +6,8 @@
 
 #include "CDialog.h"
 
+namespace cics {
+
 class CTransactionServiceDlg : public CDialog {
 public:
     // The parent owns the dialog while it runs; null: the active window.
@@ -18,3 +20,5 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     DECLARE_MESSAGE_MAP()
 };
+
+} // namespace cics

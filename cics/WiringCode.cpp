@@ -6,6 +6,7 @@
 #include "KActionBlock.h"
 #include "KMessageAction.h"
 #include "KWiredWindows.h"
+#include "PropertyKeys.h"
 #include "ServiceProperties.h"
 
 namespace {
@@ -43,9 +44,8 @@ const char* CommandCode(const char* command) {
     return nullptr;
 }
 
-void WriteCommanderCode(HOUTLINE outline, HITEM commander, const char* source) {
-    CKCommanderWindow window(outline, commander);
-    WriteGeneratedCode(window, CString("Set m_hWndSource = ") + source,
+void WriteCommanderCode(CKWindow& commander, const char* source) {
+    WriteGeneratedCode(commander, CString("Set m_hWndSource = ") + source,
                        "Call DovSendClassMessage(DVM_Create, 0, 0 )");
 }
 
@@ -78,8 +78,8 @@ BOOL FormatCommander(HOUTLINE outline, HITEM commander) {
         return 0;
     CKCommanderWindow window(outline, commander);
     CKString command, source;
-    window.GetNamedProperty("COMMAND", command);
-    window.GetNamedProperty("SOURCE", source);
+    window.GetNamedProperty(key::Command, command);
+    window.GetNamedProperty(key::Source, source);
     CString title = command;
     if (const char* code = CommandCode(command)) {
         title = command + " " + source;
@@ -88,7 +88,7 @@ BOOL FormatCommander(HOUTLINE outline, HITEM commander) {
     window.SetTitle(title);
     window.SetText("", 0);
     window.SizeToChars(10, 5);
-    WriteCommanderCode(outline, commander, source);
+    WriteCommanderCode(window, source);
     window.NotifyChanged(kind::Title);
     return 1;
 }
@@ -98,7 +98,7 @@ BOOL FormatVisualizer(HOUTLINE outline, HITEM visualizer, const CDataItemTable& 
         return 0;
     CKVisualizerWindow window(outline, visualizer);
     CKString item;
-    window.GetNamedProperty("ITEM", item);
+    window.GetNamedProperty(key::Item, item);
     if (const DataItemInfo* info = items.FindItem(item)) {
         if (info->string) {
             window.SizeToChars(25, 5);

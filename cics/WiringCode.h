@@ -11,14 +11,17 @@
 
 #include "HostOutline.h"
 
-class CDataItemTable;
+class CKWindow;
 
 namespace cics {
+class CDataItemTable;
+
 // The command code of a command as decimal text, or null for a command the
 // services do not know (the name is matched exactly, letter case included).
 const char* CommandCode(const char* command);
 
-void WriteCommanderCode(HOUTLINE outline, HITEM commander, const char* source);
+// The commander's code is written through the window object its formatting holds.
+void WriteCommanderCode(CKWindow& commander, const char* source);
 void WriteJoinTransactionCode(HOUTLINE outline, HITEM programService, const char* transaction);
 // Removes the join-transaction code that WriteJoinTransactionCode wrote, and
 // nothing else: a "DVM_Create" message action of the developer's stays.

@@ -1,8 +1,10 @@
 #include "KDataSourceLink.h"
 
+#include "KDesigner.h"
 #include "KListAdapter.h"
 #include "KSourceWindow.h"
 #include "KindTable.h"
+#include "PropertyKeys.h"
 
 namespace {
 // A string array of the host's for one call; destroyed with the holder.
@@ -82,15 +84,12 @@ int CKDataSourceLink::FillItemList(HWND list, int position) {
     if (list == nullptr || !IsWindow(list))
         return 0;
     LoadModule();
-    auto itemsItem = m_module.Entry<PFN_DSEnumItemsItem>(DS_ENUM_ITEMS_ITEM);
-    auto items = m_module.Entry<PFN_DSEnumItems>(DS_ENUM_ITEMS);
-    if (itemsItem == nullptr && items == nullptr)
+    if (m_module.Entries().Chosen(DS_ENUM_ITEMS) == DS_ENTRY_COUNT)
         return -1;
     ScratchArray array;
     if (array.Get() == 0)
         return -1;
-    int count = itemsItem != nullptr ? itemsItem(m_hOutline, m_hItem, array.Get())
-                                     : items(m_hWnd, array.Get());
+    int count = m_module.Entries().EnumItems(Target(), array.Get());
     array.ForEach(count, [&](const char* text, int i) {
         DataSourceListRecord* record = NewListRecord(text, LIST_ROW_DATA_ITEM, i == 0 ? 1 : 0);
         if (record == nullptr)
@@ -106,26 +105,19 @@ int CKDataSourceLink::ListCommands(HWND list, DWORD) {
     if (list == nullptr || !IsWindow(list))
         return 0;
     LoadModule();
-    if (auto commandsItem = m_module.Entry<PFN_DSEnumCommandsItem>(DS_ENUM_COMMANDS_ITEM))
-        return commandsItem(m_hOutline, m_hItem, list);
-    if (auto commands = m_module.Entry<PFN_DSEnumCommands>(DS_ENUM_COMMANDS))
-        return commands(m_hWnd, list);
-    return -1;
+    return m_module.Entries().EnumCommands(Target(), list);
 }
 
 int CKDataSourceLink::FillValueList(HWND list, DWORD key) {
     if (list == nullptr || !IsWindow(list))
         return 0;
     LoadModule();
-    auto valuesItem = m_module.Entry<PFN_DSEnumValuesItem>(DS_ENUM_VALUES_ITEM);
-    auto values = m_module.Entry<PFN_DSEnumValues>(DS_ENUM_VALUES);
-    if (valuesItem == nullptr && values == nullptr)
+    if (m_module.Entries().Chosen(DS_ENUM_VALUES) == DS_ENTRY_COUNT)
         return -1;
     ScratchArray array;
     if (array.Get() == 0)
         return 0;
-    int count = valuesItem != nullptr ? valuesItem(array.Get(), m_hOutline, m_hItem, key)
-                                      : values(array.Get(), m_hWnd, key);
+    int count = m_module.Entries().EnumValues(Target(), array.Get(), key);
     array.ForEach(count, [&](const char* text, int) {
         SendListMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
         return true;
@@ -135,14 +127,11 @@ int CKDataSourceLink::FillValueList(HWND list, DWORD key) {
 
 int CKDataSourceLink::EnumValues(DWORD stringArray, DWORD key) {
     LoadModule();
-    auto valuesItem = m_module.Entry<PFN_DSEnumValuesItem>(DS_ENUM_VALUES_ITEM);
-    auto values = m_module.Entry<PFN_DSEnumValues>(DS_ENUM_VALUES);
-    if (valuesItem == nullptr && values == nullptr)
+    if (m_module.Entries().Chosen(DS_ENUM_VALUES) == DS_ENTRY_COUNT)
         return -1;
     if (stringArray == 0)
         return 0;
-    return valuesItem != nullptr ? valuesItem(stringArray, m_hOutline, m_hItem, key)
-                                 : values(stringArray, m_hWnd, key);
+    return m_module.Entries().EnumValues(Target(), stringArray, key);
 }
 
 int CKDataSourceLink::FormatCommander(DWORD outline, DWORD item) {
@@ -161,4 +150,28 @@ BOOL CKDataSourceLink::IsValidVisualizer(CKWiringObject& candidate, int* value) 
     CKSourceWindow source(m_hOutline, m_hItem);
     CKWiredChild child(candidate.GetOutline(), candidate.GetItem());
     return source.IsValidVisualizer(child, value != nullptr ? *value : 0);
+}
+
+// The wiring object's lookup of its source, kept with the class it fills: the
+// wiring object itself knows nothing of modules.
+BOOL CKWiringObject::GetWiredSource(CKDataSourceLink& out) {
+    CKString sourceName;
+    GetNamedProperty(key::Source, sourceName);
+    CKWiringObject container, parent;
+    GetContainer(container);
+    container.GetParent(parent);
+    CKDesigner search(container.GetItem());
+    // A child form of an MDI window finds the sources of the whole MDI window.
+    if (parent.GetKind() == kind::MDIContents) {
+        CKWiringObject mdi;
+        parent.GetParent(mdi);
+        search = CKDesigner(mdi.GetItem());
+    }
+    CKWiringObject found;
+    if (!search.FindDataSource(sourceName, found))
+        return 0;
+    // The link's own attach, which gives up the module it held and loads the source's.
+    out.AttachItem(found.GetItem());
+    out.LoadModule();
+    return 1;
 }

@@ -54,6 +54,9 @@ public:
     const CKDataSourceModule& GetModule() const { return m_module; }
 
 private:
+    // The component as the module's listing entries address it.
+    DataSourceTarget Target() const { return {m_hOutline, m_hItem, m_hWnd}; }
+
     CKString m_strModule;
     CKDataSourceModule m_module;
     BOOL m_bAttempted = 0;

@@ -1,6 +1,5 @@
-// The data sources a window's child windows may be wired to, and the source
-// a wired window names.
-#include "KDataSourceLink.h"
+// The data sources a window's child windows may be wired to, and whether a
+// window is a value-list control.
 #include "KDesigner.h"
 #include "KListAdapter.h"
 
@@ -138,28 +137,6 @@ bool CKDesigner::FindSource(const char* name, CKWiringObject& out, int depth) {
         }
     }
     return false;
-}
-
-BOOL CKWiringObject::GetWiredSource(CKDataSourceLink& out) {
-    CKString sourceName;
-    GetNamedProperty("SOURCE", sourceName);
-    CKWiringObject container, parent;
-    GetContainer(container);
-    container.GetParent(parent);
-    CKDesigner search(container.GetItem());
-    // A child form of an MDI window finds the sources of the whole MDI window.
-    if (parent.GetKind() == kind::MDIContents) {
-        CKWiringObject mdi;
-        parent.GetParent(mdi);
-        search = CKDesigner(mdi.GetItem());
-    }
-    CKWiringObject found;
-    if (!search.FindDataSource(sourceName, found))
-        return 0;
-    // The link's own attach, which gives up the module it held and loads the source's.
-    out.AttachItem(found.GetItem());
-    out.LoadModule();
-    return 1;
 }
 
 BOOL CKWiringObject::IsValueListControl() {

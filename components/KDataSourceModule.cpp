@@ -12,16 +12,12 @@ bool CKDataSourceModule::Load(const char* name, int entries) {
     SetErrorMode(previous);
     if (m_hModule == nullptr)
         return false;
-    if (entries > DS_ENTRY_COUNT)
-        entries = DS_ENTRY_COUNT;
-    for (int i = 0; i < entries; ++i)
-        m_entries[i] = GetProcAddress(m_hModule, kDataSourceEntryNames[i]);
+    m_entries.Find(m_hModule, entries);
     return true;
 }
 
 void CKDataSourceModule::Release() {
-    for (FARPROC& entry : m_entries)
-        entry = nullptr;
+    m_entries.Clear();
     if (m_hModule != nullptr)
         FreeLibrary(m_hModule);
     m_hModule = nullptr;

@@ -4,7 +4,7 @@
 // code it points into.
 #pragma once
 
-#include "KDataSourceProtocol.h"
+#include "DataSourceEntries.h"
 
 class CKDataSourceModule {
 public:
@@ -21,12 +21,13 @@ public:
     void Release();
 
     HMODULE Handle() const { return m_hModule; }
-    bool Has(DataSourceEntry entry) const { return m_entries[entry] != nullptr; }
+    bool Has(DataSourceEntry entry) const { return m_entries.Has(entry); }
     template <class Pfn> Pfn Entry(DataSourceEntry entry) const {
-        return reinterpret_cast<Pfn>(reinterpret_cast<void*>(m_entries[entry]));
+        return m_entries.Entry<Pfn>(entry);
     }
+    const DataSourceEntries& Entries() const { return m_entries; }
 
 private:
     HMODULE m_hModule = nullptr;
-    FARPROC m_entries[DS_ENTRY_COUNT] = {};
+    DataSourceEntries m_entries;
 };

@@ -1,5 +1,7 @@
 #include "KWiredWindows.h"
 
+#include "PropertyKeys.h"
+
 namespace {
 // The stored length is the text's with its zero: a name too long for the 16-bit
 // length of a named property is refused, never stored cut.
@@ -7,7 +9,7 @@ BOOL StoreSource(CKItem& item, CKString& cache, const CKString& name) {
     WORD length = 0;
     if (!NamedPropertyLength(name, length))
         return 0;
-    BOOL stored = item.SetNamedProperty("SOURCE", static_cast<const char*>(name), length);
+    BOOL stored = item.SetNamedProperty(key::Source, static_cast<const char*>(name), length);
     if (stored)
         cache = name;
     return stored;
@@ -16,8 +18,8 @@ BOOL StoreSource(CKItem& item, CKString& cache, const CKString& name) {
 
 CKVisualizerWindow::CKVisualizerWindow(HOUTLINE outline, HITEM item)
     : CKWiredChild(outline, item) {
-    GetNamedProperty("ITEM", m_strItem);
-    GetNamedProperty("SOURCE", m_strSource);
+    GetNamedProperty(key::Item, m_strItem);
+    GetNamedProperty(key::Source, m_strSource);
 }
 
 BOOL CKVisualizerWindow::SetSource(CKString name) { return StoreSource(*this, m_strSource, name); }
@@ -33,19 +35,20 @@ BOOL CKVisualizerWindow::SetText(const char* text, BOOL verbatim) {
     }
     if (!CKItem::SetText(name, verbatim))
         return 0;
-    return SetNamedProperty("SYMBOLNAME", static_cast<const char*>(name), 0);
+    return SetNamedProperty(key::SymbolName, static_cast<const char*>(name), 0);
 }
 
 BOOL CKVisualizerWindow::ClearWiring() {
-    static const char* const records[] = {"SYMBOLNAME", "WIREDITEM", "WIREDSOURCE", "WIREDNAME"};
+    static const char* const records[] = {key::SymbolName, key::WiredItem, key::WiredSource,
+                                          key::WiredName};
     for (const char* record : records)
         RemoveNamedProperty(record);
     return 1;
 }
 
 CKCommanderWindow::CKCommanderWindow(HOUTLINE outline, HITEM item) : CKWiredChild(outline, item) {
-    GetNamedProperty("COMMAND", m_strCommand);
-    GetNamedProperty("SOURCE", m_strSource);
+    GetNamedProperty(key::Command, m_strCommand);
+    GetNamedProperty(key::Source, m_strSource);
 }
 
 BOOL CKCommanderWindow::SetSource(CKString name) { return StoreSource(*this, m_strSource, name); }

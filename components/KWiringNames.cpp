@@ -3,6 +3,7 @@
 #include "KWiringObject.h"
 
 #include "KindTable.h"
+#include "PropertyKeys.h"
 
 namespace {
 const char* NamePrefix(int kind) {
@@ -21,7 +22,7 @@ const char* NamePrefix(int kind) {
 }
 
 // A push button is named from its command, every other window from its data item.
-const char* WiredKey(int kind) { return kind == kind::PushButton ? "COMMAND" : "ITEM"; }
+const char* WiredKey(int kind) { return kind == kind::PushButton ? key::Command : key::Item; }
 } // namespace
 
 BOOL CKWiringObject::MakeDefaultName() {
@@ -73,14 +74,14 @@ BOOL CKWiringObject::CreateLabel() {
         return 1;
 
     CKString text;
-    GetNamedProperty("ITEM", text);
+    GetNamedProperty(key::Item, text);
     text.MakeLabelText();
     CKWiringObject label(labelItem);
     label.SetClass("cZarvoLabel");
     label.SetText(text);
     CKString field;
     GetText(field);
-    label.SetNamedProperty("FIELD", field);
+    label.SetNamedProperty(key::Field, field);
 
     int top = 0, left = 0, width = 0, height = 0;
     GetPosition(kind::Top, &top);

@@ -3,6 +3,7 @@
 
 #include "KItem.h"
 #include "KindTable.h"
+#include "PropertyKeys.h"
 
 CKWiringObject::CKWiringObject(HOUTLINE outline, HITEM item)
     : m_hWnd(item != 0 ? HostGetItemWindow(outline, item) : nullptr), m_hItem(item),
@@ -215,7 +216,7 @@ BOOL CKWiringObject::RemoveNamedProperty(const char* name) {
 
 BOOL CKWiringObject::IsDataSource() {
     CKString value;
-    return GetNamedProperty("DATASOURCE", value) && value == "YES";
+    return GetNamedProperty(key::DataSource, value) && value == key::FlagOn;
 }
 
 BOOL CKWiringObject::Delete() {

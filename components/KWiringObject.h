@@ -80,6 +80,7 @@ public:
     // For a wired window: binds out to the data source its SOURCE names (in
     // its form, or in the whole MDI window for an MDI child form) and loads
     // the source's module; 0, out unchanged, when there is no such source.
+    // Defined with CKDataSourceLink (KDataSourceLink.cpp), the class it fills.
     BOOL GetWiredSource(CKDataSourceLink& out);
     // Whether the window is of a value-list control class (its class name,
     // letter case ignored).

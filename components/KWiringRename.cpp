@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "KindTable.h"
+#include "PropertyKeys.h"
 
 namespace {
 void FollowRename(CKWiringObject& child, const char* key, const char* oldName,
@@ -30,8 +31,8 @@ BOOL CKWiringObject::RenameSourceReferences(const char* oldName, const char* new
     if (section.m_hItem == 0)
         return 1;
     auto follow = [&](CKWiringObject& child) {
-        FollowRename(child, "SOURCE", oldName, newName);
-        FollowRename(child, "MASTER TABLE", oldName, newName);
+        FollowRename(child, key::Source, oldName, newName);
+        FollowRename(child, key::MasterTable, oldName, newName);
         return false;
     };
     WalkChildWindows(section, true, follow);

@@ -8,10 +8,11 @@
 #include "ModuleGlobals.h"
 
 extern "C" int DSEnumItems(HWND component, DWORD stringArray) {
-    return AfxEntryGuard(0,
-                         [&] { return EnumerateDataItems(component, stringArray, DataItemTable); });
+    return AfxEntryGuard(0, [&] {
+        return cics::EnumerateDataItems(component, stringArray, DataItemTable);
+    });
 }
 
 extern "C" int DSEnumCommands(HWND component, HWND listBox) {
-    return AfxEntryGuard(0, [&] { return EnumerateCommands(component, listBox); });
+    return AfxEntryGuard(0, [&] { return cics::EnumerateCommands(component, listBox); });
 }

@@ -12,7 +12,7 @@ const char kComponentWindowClass[] = "ZCicsDataSource";
 
 // Defined in this order on purpose: the table is built before the application
 // object and, in reverse, destroyed after it.
-CDataItemTable DataItemTable;
+cics::CDataItemTable DataItemTable;
 CKorvalApp theApp;
 
 CKorvalApp::CKorvalApp() : CWinApp("KORVAL11.DLL") {}

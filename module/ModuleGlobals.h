@@ -15,4 +15,4 @@ extern const char kComponentWindowClass[]; // "ZCicsDataSource"
 // The data items of every Program Service enumerated since the load, handed to
 // the enumeration by the entry.  Built before the application object and
 // destroyed after it.
-extern CDataItemTable DataItemTable;
+extern cics::CDataItemTable DataItemTable;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "KindTable.h"
+#include "PropertyKeys.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ RenamePlan PlanRename(const OutlineView& view, HITEM item, const std::string& ne
     own.after = newName;
     plan.hits.push_back(own);
     std::string symbol;
-    plan.recorded = componentRename && view.NamedProperty(item, "SYMBOLNAME", symbol) &&
+    plan.recorded = componentRename && view.NamedProperty(item, key::SymbolName, symbol) &&
                     !symbol.empty();
     plan.oldName = plan.recorded ? symbol : current;
     plan.container = ContainerOf(view, item);
@@ -70,20 +71,21 @@ RenamePlan PlanRename(const OutlineView& view, HITEM item, const std::string& ne
 
     std::string value;
     for (HITEM each : view.Subtree(plan.container)) {
-        if (!view.HasNamedProperty(each, "DATASOURCE"))
+        if (!view.HasNamedProperty(each, key::DataSource))
             Check(plan, view, each, "text", view.Text(each), newName);
-        if (view.NamedProperty(each, "JOINTRAN", value))
-            Check(plan, view, each, "JOINTRAN", value, newName);
-        if (view.NamedProperty(each, "SOURCE", value)) {
-            Check(plan, view, each, "SOURCE", value, newName);
-            if (view.HasNamedProperty(each, "COMMAND") && view.Property(each, kind::Title, value))
+        if (view.NamedProperty(each, key::JoinTran, value))
+            Check(plan, view, each, key::JoinTran, value, newName);
+        if (view.NamedProperty(each, key::Source, value)) {
+            Check(plan, view, each, key::Source, value, newName);
+            if (view.HasNamedProperty(each, key::Command) &&
+                view.Property(each, kind::Title, value))
                 Check(plan, view, each, "title", value, newName);
         }
     }
     RenameHit recorded;
     recorded.item = item;
     recorded.line = own.line;
-    recorded.where = "SYMBOLNAME";
+    recorded.where = key::SymbolName;
     recorded.before = symbol;
     recorded.after = newName;
     plan.hits.push_back(recorded);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Copybook.h"
+#include "PropertyKeys.h"
 #include "Session.h"
 #include "SourceLists.h"
 
@@ -64,9 +65,10 @@ void DesignSession::Items(const Command& command) {
     OutlineView view = View();
     HITEM source = Item(command.name);
     std::string flag;
-    if (!IsComponent(source) || !view.NamedProperty(source, "DATASOURCE", flag) || flag != "YES")
+    if (!IsComponent(source) || !view.NamedProperty(source, key::DataSource, flag) ||
+        flag != key::FlagOn)
         throw CommandError(command.name + " is no data source");
-    if (view.NamedProperty(source, "TRANSACTION", flag) && flag == "YES")
+    if (view.NamedProperty(source, key::Transaction, flag) && flag == key::FlagOn)
         throw CommandError(command.name + " is a transaction service: only a program service "
                                           "has data items");
     copybook::Reading reading =
@@ -77,7 +79,7 @@ void DesignSession::Items(const Command& command) {
         PrintPreview(command.name, command.value, reading);
         return;
     }
-    if (!view.SetNamedText(source, "DSITEMS", reading.dsitems))
+    if (!view.SetNamedText(source, key::DsItems, reading.dsitems))
         throw CommandError("the outline refused the DSITEMS of " + command.name);
     std::printf("DSITEMS of %s: %s data items from %s\n", command.name.c_str(),
                 std::to_string(reading.items.size()).c_str(), command.value.c_str());

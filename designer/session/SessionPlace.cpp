@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "KindTable.h"
+#include "PropertyKeys.h"
 #include "Session.h"
 
 namespace {
@@ -84,13 +85,14 @@ void DesignSession::Place(const Command& command) {
                    view.SetProperty(item, kind::Height, Inches(size.height));
     if (component) {
         // What the component definition gives each new component.
+        const bool transaction = command.kind == "transaction-service";
         written = written && view.SetClass(item, kComponentClass) &&
                   view.SetProperty(item, kind::DataSourceModule, "KORVAL11.DLL") &&
-                  view.SetNamedText(item, "DATASOURCE", "YES") &&
-                  view.SetNamedText(item, "TRANSACTION",
-                                    command.kind == "transaction-service" ? "YES" : "NO");
+                  view.SetNamedText(item, key::DataSource, key::FlagOn) &&
+                  view.SetNamedText(item, key::Transaction,
+                                    transaction ? key::FlagOn : key::FlagOff);
         if (!command.value.empty())
-            written = written && view.SetNamedText(item, "DSITEMS", command.value);
+            written = written && view.SetNamedText(item, key::DsItems, command.value);
     } else {
         if (itemKind == kind::PushButton)
             written = written && view.SetProperty(item, kind::Title, command.name);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "KindTable.h"
+#include "PropertyKeys.h"
 #include "Session.h"
 #include "SourceLists.h"
 
@@ -19,7 +20,7 @@ void DesignSession::Wire(const Command& command) {
     if (!commander && wiredKind != kind::DataField && wiredKind != kind::MultilineField)
         throw CommandError(command.name + " is no field: only fields show data items");
     std::string flag;
-    if (!view.NamedProperty(source, "DATASOURCE", flag) || flag != "YES")
+    if (!view.NamedProperty(source, key::DataSource, flag) || flag != key::FlagOn)
         throw CommandError(command.target + " is no data source");
     if (TopLevelWindowOf(wired) != TopLevelWindowOf(source))
         throw CommandError(command.name + " and " + command.target +
@@ -35,8 +36,8 @@ void DesignSession::Wire(const Command& command) {
         if (std::find(offered.begin(), offered.end(), command.value) == offered.end())
             throw CommandError(command.target + " does not offer the command \"" +
                                command.value + "\"; it offers " + JoinNames(offered));
-        if (!view.SetNamedText(wired, "COMMAND", command.value) ||
-            !view.SetNamedText(wired, "SOURCE", command.target))
+        if (!view.SetNamedText(wired, key::Command, command.value) ||
+            !view.SetNamedText(wired, key::Source, command.target))
             throw CommandError("the outline refused the wiring of " + command.name);
         std::string code = CodeOf(wired);
         int answer = korval_.formatCommander(outline_, wired);
@@ -54,8 +55,8 @@ void DesignSession::Wire(const Command& command) {
     if (std::find(offered.begin(), offered.end(), command.value) == offered.end())
         throw CommandError(command.target + " does not offer the data item \"" + command.value +
                            "\"; it offers " + JoinNames(offered));
-    if (!view.SetNamedText(wired, "SOURCE", command.target) ||
-        !view.SetNamedText(wired, "ITEM", command.value))
+    if (!view.SetNamedText(wired, key::Source, command.target) ||
+        !view.SetNamedText(wired, key::Item, command.value))
         throw CommandError("the outline refused the wiring of " + command.name);
     std::string code = CodeOf(wired);
     int answer = korval_.formatVisualizer(outline_, wired, source, 0);

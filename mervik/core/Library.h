@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "EditBracket.h"
+#include "OutlineFile.h"
 #include "OutlineStore.h"
 #include "StringStore.h"
 
@@ -94,6 +95,26 @@ public:
     // Running the designed application.
     bool SetExecuting(bool executing);
     bool Execute(const char* command, int mode, uint32_t* result);
+
+    // The library's own API (MervikApi.h), for the IDE and its tests: opening,
+    // loading and saving whole outlines, and what the library recorded.
+    uint32_t OpenOutline(const std::string& name);
+    bool SetCurrentOutline(uint32_t o);
+    bool SetItemProtected(uint32_t o, uint32_t i, bool isProtected);
+    // The first item of the outline (comments aside) whose text names `name`; 0 for none.
+    uint32_t FindItemByName(uint32_t o, const char* name);
+    LoadResult LoadOutlineText(const std::string& text, const std::string& name);
+    // The outline as its file holds it, or in its printed form; false for an
+    // outline the library does not hold.
+    bool OutlineText(uint32_t o, std::string& text) const;
+    bool PrintedOutline(uint32_t o, std::string& text) const;
+    // After the outline's text was written out whole: it holds no unsaved change.
+    bool MarkSaved(uint32_t o);
+    uint32_t ItemModifiedFlags(uint32_t o, uint32_t i) const;
+    std::size_t LiveCallerStrings() const { return strings.LiveCallerStrings(); }
+    void SetExecuteAnswer(bool answer, uint32_t result);
+    void SetExecuteStarts(bool starts) { run.starts = starts; }
+    const std::string& LastExecuted() const { return run.lastCommand; }
 
     unsigned classUpdates = 0;
     unsigned libraryRefreshes = 0;

@@ -6,11 +6,8 @@
 
 #include "DesignWindows.h"
 #include "ExportGuard.h"
-#include "ItemKinds.h"
 #include "Library.h"
 #include "MervikApi.h"
-#include "OutlineFile.h"
-#include "OutlinePrinter.h"
 
 using mervik::Guarded;
 using mervik::TheLibrary;
@@ -27,7 +24,7 @@ int CopyOut(const std::string& text, char* buffer, int size) {
 
 DWORD Load(const std::string& text, const std::string& name, int* errorLine, char* message,
            int messageSize) {
-    mervik::LoadResult result = mervik::LoadOutline(TheLibrary().outlines, text, name);
+    mervik::LoadResult result = TheLibrary().LoadOutlineText(text, name);
     if (errorLine != nullptr)
         *errorLine = result.line;
     CopyOut(result.message, message, messageSize);
@@ -37,16 +34,11 @@ DWORD Load(const std::string& text, const std::string& name, int* errorLine, cha
 } // namespace
 
 DWORD MervikOpenOutline(const char* name) {
-    return Guarded<DWORD>(0, [&] { return TheLibrary().outlines.Open(name ? name : ""); });
+    return Guarded<DWORD>(0, [&] { return TheLibrary().OpenOutline(name ? name : ""); });
 }
 
 BOOL MervikSetCurrentOutline(DWORD outline) {
-    return Guarded<BOOL>(FALSE, [&] {
-        if (TheLibrary().outlines.FindOutline(outline) == nullptr)
-            return FALSE;
-        TheLibrary().outlines.current = outline;
-        return TRUE;
-    });
+    return Guarded<BOOL>(FALSE, [&] { return BOOL(TheLibrary().SetCurrentOutline(outline)); });
 }
 
 DWORD MervikAddItem(DWORD outline, DWORD parent, int kind, const char* text) {
@@ -63,27 +55,12 @@ DWORD MervikAddItem(DWORD outline, DWORD parent, int kind, const char* text) {
 
 BOOL MervikSetItemProtected(DWORD outline, DWORD item, BOOL isProtected) {
     return Guarded<BOOL>(FALSE, [&] {
-        mervik::Item* found = TheLibrary().outlines.FindItem(outline, item);
-        if (found == nullptr)
-            return FALSE;
-        found->isProtected = isProtected != 0;
-        return TRUE;
+        return BOOL(TheLibrary().SetItemProtected(outline, item, isProtected != 0));
     });
 }
 
 DWORD MervikFindItemByName(DWORD outline, const char* name) {
-    return Guarded<DWORD>(0, [&] {
-        mervik::Outline* open = TheLibrary().outlines.FindOutline(outline);
-        if (open == nullptr || name == nullptr)
-            return DWORD{0};
-        DWORD found = 0;
-        mervik::WalkSubtree(*open->root, [&](mervik::Item& item) {
-            if (found == 0 && item.kind != kind::Comment &&
-                mervik::NameOfText(item.text) == name)
-                found = item.handle;
-        });
-        return found;
-    });
+    return Guarded<DWORD>(0, [&] { return DWORD(TheLibrary().FindItemByName(outline, name)); });
 }
 
 DWORD MervikLoadOutlineFile(const char* path, int* errorLine, char* message, int messageSize) {
@@ -110,31 +87,29 @@ DWORD MervikLoadOutlineText(const char* text, int* errorLine, char* message, int
 
 BOOL MervikSaveOutlineFile(DWORD outline, const char* path) {
     return Guarded<BOOL>(FALSE, [&] {
-        mervik::Outline* open = TheLibrary().outlines.FindOutline(outline);
-        if (open == nullptr || path == nullptr)
+        std::string text;
+        if (path == nullptr || !TheLibrary().OutlineText(outline, text))
             return FALSE;
-        std::string text = mervik::SaveOutline(*open);
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(text.data(), static_cast<std::streamsize>(text.size()));
         file.close();
         if (!file)
             return FALSE;
-        open->modified = false;
-        return TRUE;
+        return BOOL(TheLibrary().MarkSaved(outline));
     });
 }
 
 int MervikSaveOutlineText(DWORD outline, char* buffer, int size) {
     return Guarded<int>(-1, [&] {
-        mervik::Outline* open = TheLibrary().outlines.FindOutline(outline);
-        return open != nullptr ? CopyOut(mervik::SaveOutline(*open), buffer, size) : -1;
+        std::string text;
+        return TheLibrary().OutlineText(outline, text) ? CopyOut(text, buffer, size) : -1;
     });
 }
 
 int MervikPrintOutline(DWORD outline, char* buffer, int size) {
     return Guarded<int>(-1, [&] {
-        mervik::Outline* open = TheLibrary().outlines.FindOutline(outline);
-        return open != nullptr ? CopyOut(mervik::PrintOutline(*open), buffer, size) : -1;
+        std::string text;
+        return TheLibrary().PrintedOutline(outline, text) ? CopyOut(text, buffer, size) : -1;
     });
 }
 
@@ -144,7 +119,7 @@ HWND MervikOpenDesignWindows(DWORD outline, DWORD item) {
 }
 
 DWORD MervikLiveStringCount(void) {
-    return static_cast<DWORD>(TheLibrary().strings.LiveCallerStrings());
+    return static_cast<DWORD>(TheLibrary().LiveCallerStrings());
 }
 
 int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
@@ -152,21 +127,17 @@ int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
 }
 
 void MervikSetExecuteAnswer(BOOL answer, DWORD result) {
-    TheLibrary().run.answer = answer != 0;
-    TheLibrary().run.result = result;
+    TheLibrary().SetExecuteAnswer(answer != 0, result);
 }
 
 DWORD MervikItemModifiedFlags(DWORD outline, DWORD item) {
-    return Guarded<DWORD>(0, [&] {
-        const mervik::Item* found = TheLibrary().outlines.FindItem(outline, item);
-        return found != nullptr ? DWORD(found->modifiedFlags) : DWORD(0);
-    });
+    return Guarded<DWORD>(0, [&] { return DWORD(TheLibrary().ItemModifiedFlags(outline, item)); });
 }
 
 void MervikSetExecuteStarts(BOOL start) {
-    TheLibrary().run.starts = start != 0;
+    TheLibrary().SetExecuteStarts(start != 0);
 }
 
 int MervikLastExecuted(char* buffer, int size) {
-    return Guarded<int>(-1, [&] { return CopyOut(TheLibrary().run.lastCommand, buffer, size); });
+    return Guarded<int>(-1, [&] { return CopyOut(TheLibrary().LastExecuted(), buffer, size); });
 }

@@ -22,6 +22,8 @@
 #include "MervikApi.h"
 #include "SymbolRename.h"
 
+using cics::RenameSymbol;
+
 namespace {
 
 double Now() {

@@ -9,6 +9,10 @@
 #include "KitFixture.h"
 #include "CicsOutline.h"
 
+using cics::CDataItemTable;
+using cics::DataItemInfo;
+using cics::EnumerateDataItems;
+
 namespace {
 
 class DataItems : public KitFixture {

@@ -12,6 +12,8 @@
 #include "KorvalExports.h"
 #include "TestPaths.h"
 
+using cics::EnumerateCommands;
+
 namespace {
 
 class EnumerationEntries : public KitFixture {

@@ -6,6 +6,8 @@
 #include "ProgramServiceDlg.h"
 #include "ServiceDialogFixture.h"
 
+using cics::CProgramServiceDlg;
+
 namespace {
 
 using Names = std::vector<std::string>;

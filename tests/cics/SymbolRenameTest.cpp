@@ -3,6 +3,9 @@
 #include "KitFixture.h"
 #include "SymbolRename.h"
 
+using cics::CSymbolRenameFilter;
+using cics::RenameSymbol;
+
 namespace {
 
 TEST(SymbolRenameFilter, ReplacesTheFirstOccurrenceCaseSensitivelyInsideLongerNames) {

@@ -3,6 +3,8 @@
 #include "TransactionServiceDlg.h"
 #include "ServiceDialogFixture.h"
 
+using cics::CTransactionServiceDlg;
+
 namespace {
 
 using TransactionServiceDialog = ServiceDialogFixture;

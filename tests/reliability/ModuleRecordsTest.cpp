@@ -19,6 +19,8 @@
 #include "ModuleGlobals.h"
 #include "ReliabilityFixture.h"
 
+using cics::DataItemInfo;
+
 namespace {
 
 class ModuleRecords : public ReliabilityFixture {

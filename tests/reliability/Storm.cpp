@@ -34,6 +34,8 @@
 #include "ModuleGlobals.h"
 #include "ReliabilityOutline.h"
 
+using cics::DataItemInfo;
+
 namespace {
 
 class Storm {

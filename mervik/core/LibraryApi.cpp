@@ -1,0 +1,76 @@
+// The library's own API: whole outlines and what the library recorded.
+#include "Item.h"
+#include "KindTable.h"
+#include "Library.h"
+#include "OutlinePrinter.h"
+
+namespace mervik {
+
+uint32_t Library::OpenOutline(const std::string& name) { return outlines.Open(name); }
+
+bool Library::SetCurrentOutline(uint32_t o) {
+    if (outlines.FindOutline(o) == nullptr)
+        return false;
+    outlines.current = o;
+    return true;
+}
+
+bool Library::SetItemProtected(uint32_t o, uint32_t i, bool isProtected) {
+    Item* found = Find(o, i);
+    if (found == nullptr)
+        return false;
+    found->isProtected = isProtected;
+    return true;
+}
+
+uint32_t Library::FindItemByName(uint32_t o, const char* name) {
+    Outline* open = outlines.FindOutline(o);
+    if (open == nullptr || name == nullptr)
+        return 0;
+    uint32_t found = 0;
+    WalkSubtree(*open->root, [&](Item& item) {
+        if (found == 0 && item.kind != kind::Comment && NameOfText(item.text) == name)
+            found = item.handle;
+    });
+    return found;
+}
+
+LoadResult Library::LoadOutlineText(const std::string& text, const std::string& name) {
+    return LoadOutline(outlines, text, name);
+}
+
+bool Library::OutlineText(uint32_t o, std::string& text) const {
+    const Outline* open = outlines.FindOutline(o);
+    if (open == nullptr)
+        return false;
+    text = SaveOutline(*open);
+    return true;
+}
+
+bool Library::PrintedOutline(uint32_t o, std::string& text) const {
+    const Outline* open = outlines.FindOutline(o);
+    if (open == nullptr)
+        return false;
+    text = PrintOutline(*open);
+    return true;
+}
+
+bool Library::MarkSaved(uint32_t o) {
+    Outline* open = outlines.FindOutline(o);
+    if (open == nullptr)
+        return false;
+    open->modified = false;
+    return true;
+}
+
+uint32_t Library::ItemModifiedFlags(uint32_t o, uint32_t i) const {
+    const Item* found = Find(o, i);
+    return found != nullptr ? found->modifiedFlags : 0;
+}
+
+void Library::SetExecuteAnswer(bool answer, uint32_t result) {
+    run.answer = answer;
+    run.result = result;
+}
+
+} // namespace mervik
