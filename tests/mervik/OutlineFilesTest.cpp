@@ -97,7 +97,7 @@ TEST_F(OutlineFiles, BadFilesAreRefusedWholeWithTheirLineInPrintableText) {
                                "ELF\x01\x01\0\0\xFF\xFE junk"), 1,
          "binary data, not outline text: the byte \\x7F at column 1"},
         {"a NUL inside a text", Bytes("Application A\n  FormWindow fr\0mA\n"), 2,
-         "the byte \\0 at column 16"},
+         "binary data, not outline text: the byte \\0 at column 16"},
         {"junk in a kind name", "Application A\n  \xC3\xA9t\xE9\xFF x\n", 2,
          "unknown kind name '\\xC3\\xA9t\\xE9\\xFF'"},
         {"an empty file", "", 0, "the file is empty"},
@@ -109,7 +109,8 @@ TEST_F(OutlineFiles, BadFilesAreRefusedWholeWithTheirLineInPrintableText) {
          "the item above it"},
         {"odd indentation", "Application A\n   FormWindow f\n", 2,
          "indentation of 3 blanks: each level is two blanks"},
-        {"a lone CR", "Application A\rFormWindow f\n", 1, "the byte \\r at column 14"},
+        {"a lone CR", "Application A\rFormWindow f\n", 1,
+         "binary data, not outline text: the byte \\r at column 14"},
         {"ten million lines", "Application A\n" + [] {
              std::string lines;
              lines.reserve(40000000);

@@ -21,6 +21,7 @@ say() { printf 'save_faults: %s\n' "$*"; }
 fail() { say "FAILED: $*"; exit 1; }
 winpath() { printf 'Z:%s' "${1//\//\\}"; } # an absolute path as Wine names it
 
+umount "$work/disk" 2>/dev/null || true # left mounted by a run that was killed
 rm -rf "$work"
 mkdir -p "$work"
 target=$work/large.outline
