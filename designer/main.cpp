@@ -3,7 +3,10 @@
 // a prompt.
 #include <windows.h>
 
+#include <io.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,7 @@
 namespace {
 
 const char kUsage[] =
-    "usage: designer [--module PATH] [--mervik PATH] [--exports]\n"
+    "usage: designer [--module PATH] [--mervik PATH] [--exports] [--strict]\n"
     "                [OUTLINE [--script FILE | -c COMMAND... | --open WINDOW --call ENTRY ITEM\n"
     "                 --save FILE]]\n"
     "  Loads MERVIK11.DLL and KORVAL11.DLL (default: beside designer.exe) with LoadLibraryA\n"
@@ -26,12 +29,15 @@ const char kUsage[] =
     "  (neither)          a prompt on standard input\n"
     "  --open, --call, --save  the same as -c \"open WINDOW\", \"call ENTRY ITEM\", \"save FILE\"\n"
     "  --exports          prints KORVAL11.DLL's export table\n"
+    "  --strict           a command that leaves caller-owned host strings behind fails\n"
+    "  --module, --mervik the DLLs to load instead of those beside designer.exe\n"
     "Exit code: 0 done, 1 a command failed or a file did not load, 2 a usage or script error.\n\n";
 
 struct Options {
     std::string module = "KORVAL11.DLL";
     std::string mervik = "MERVIK11.DLL";
     bool exports = false;
+    bool strict = false;
     std::string outline;
     std::string script;
     std::vector<std::string> commands;
@@ -52,6 +58,8 @@ int ReadOptions(int argc, char** argv, Options& options) {
             options.mervik = argv[++i];
         } else if (arg == "--exports") {
             options.exports = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg == "--script" && hasValue) {
             options.script = argv[++i];
         } else if (arg == "-c" && hasValue) {
@@ -88,6 +96,21 @@ LRESULT CALLBACK DesignerProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 // The IDE's main window: it owns the dialogs the module opens.
+// Why no person can answer a dialog the module opens; empty when one can.
+std::string WhyNobodyAnswers(const Options& options) {
+    if (!options.script.empty())
+        return "the commands come from a script";
+    if (!options.commands.empty())
+        return "the commands come from the command line";
+    if (!_isatty(_fileno(stdin)))
+        return "standard input is no terminal";
+    // tools/run draws on a display of its own that nobody looks at.
+    if (const char* display = std::getenv("KORVAL_PRIVATE_DISPLAY"))
+        if (*display != '\0')
+            return "the display is tools/run's private one, which nobody sees";
+    return std::string();
+}
+
 HWND CreateDesignerWindow(const std::string& outline) {
     WNDCLASSA wc = {};
     wc.lpfnWndProc = DesignerProc;
@@ -110,6 +133,8 @@ int Design(const Options& options, const MervikBinding& mervik, const KorvalBind
     int code = kExitFailed;
     {
         DesignSession session(mervik, korval, designer);
+        session.SetStrict(options.strict);
+        session.SetNobodyAnswers(WhyNobodyAnswers(options));
         std::string error;
         if (!session.Open(options.outline, error)) {
             std::fprintf(stderr, "designer: %s\n", error.c_str());

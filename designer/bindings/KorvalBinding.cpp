@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "SystemMessage.h"
+
 namespace {
 template <class Pfn> bool ByOrdinal(const KorvalBinding& korval, KorvalOrdinal ordinal,
                                     const char* name, Pfn& entry) {
@@ -16,7 +18,8 @@ template <class Pfn> bool ByOrdinal(const KorvalBinding& korval, KorvalOrdinal o
 bool KorvalBinding::Load(const char* path) {
     module = LoadLibraryA(path);
     if (module == nullptr) {
-        std::fprintf(stderr, "designer: cannot load %s (error %lu)\n", path, GetLastError());
+        std::fprintf(stderr, "designer: cannot load %s: %s\n", path,
+                     SystemMessage(GetLastError()).c_str());
         return false;
     }
     return ByOrdinal(*this, ORD_NWinPropEditorItem, "NWinPropEditorItem", editorItem) &&

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "SystemMessage.h"
+
 namespace {
 template <class Fn> bool ByName(HMODULE module, const char* name, Fn*& entry) {
     entry = reinterpret_cast<Fn*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
@@ -14,7 +16,8 @@ template <class Fn> bool ByName(HMODULE module, const char* name, Fn*& entry) {
 bool MervikBinding::Load(const char* path) {
     module = LoadLibraryA(path);
     if (module == nullptr) {
-        std::fprintf(stderr, "designer: cannot load %s (error %lu)\n", path, GetLastError());
+        std::fprintf(stderr, "designer: cannot load %s: %s\n", path,
+                     SystemMessage(GetLastError()).c_str());
         return false;
     }
     if (!(ByName(module, "MervikLoadOutlineFile", loadFile) &&

@@ -4,6 +4,7 @@
 
 #include "KDataSourceProtocol.h"
 #include "SourceLists.h"
+#include "SystemMessage.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool ProbeModule(const std::string& module, const MervikBinding& mervik, DWORD o
                  DWORD component, HWND componentWindow, HWND owner, std::string& error) {
     HMODULE loaded = LoadLibraryA(module.c_str());
     if (loaded == nullptr) {
-        error = "cannot load " + module + " (error " + std::to_string(GetLastError()) + ")";
+        error = "cannot load " + module + ": " + SystemMessage(GetLastError());
         return false;
     }
     std::printf("data-source entries of %s:\n", module.c_str());

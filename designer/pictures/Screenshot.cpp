@@ -4,7 +4,24 @@
 
 namespace {
 
+// Another thread's window (a dialog its own modal loop runs) is painted by that thread: it
+// first handles what it has queued, then paints the window and each of its controls while
+// this thread waits, so the picture is taken only once everything has been drawn.
+void PaintOtherThreadsWindowNow(HWND window) {
+    const UINT kWait = 5000; // ms
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kWait, &ignored);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kWait, &ignored);
+    GdiFlush();
+}
+
 void PaintNow(HWND window) {
+    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) {
+        PaintOtherThreadsWindowNow(GetAncestor(window, GA_ROOT));
+        return;
+    }
     HWND top = GetAncestor(window, GA_ROOT);
     if (!IsWindowVisible(top))
         ShowWindow(top, SW_SHOWNOACTIVATE);

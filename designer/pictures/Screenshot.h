@@ -8,8 +8,10 @@
 
 #include "PngWriter.h"
 
-// The window's pixels as drawn now.  A hidden top-level window is shown first (without
-// activating it) and painted by the calling thread, which must be the window's own.
+// The window's pixels.  With paintFirst the window is painted completely first: the
+// calling thread's own window is shown when hidden (without activating it) and painted
+// here; another thread's window (a modal dialog) is painted by its thread, synchronously,
+// before the capture.
 bool CaptureWindow(HWND window, bool paintFirst, RgbImage& image, std::string& error);
 
 // Captures the window and writes it as a PNG file; false with the reason.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "DialogControls.h"
 #include "Screenshot.h"
 
 namespace {
@@ -52,6 +53,12 @@ std::string Entries(HWND list, bool combo) {
         entries += (entries.empty() ? "" : ", ") + text;
     }
     return entries.empty() ? "nothing" : entries;
+}
+
+std::string Trimmed(std::string lines) {
+    while (!lines.empty() && lines.back() == '\n')
+        lines.pop_back();
+    return lines;
 }
 
 void Notify(HWND dialog, HWND control, int code) {
@@ -155,7 +162,7 @@ bool DialogAutomation::Play(HWND dialog, const Command& answer) {
     if (answer.verb == "screenshot") {
         RgbImage image;
         std::string error;
-        if (!SaveScreenshot(dialog, false, answer.value, image, error))
+        if (!SaveScreenshot(dialog, true, answer.value, image, error))
             return Fail("screenshot dialog: " + error);
         outcome_.log.push_back("screenshot of the dialog (" + std::to_string(image.width) + "x" +
                                std::to_string(image.height) + ") saved to " + answer.value);
@@ -164,7 +171,8 @@ bool DialogAutomation::Play(HWND dialog, const Command& answer) {
     std::string id = std::to_string(answer.control);
     HWND control = GetDlgItem(dialog, answer.control);
     if (control == nullptr)
-        return Fail("the dialog has no control " + id);
+        return Fail("the dialog has no control " + id + "; its controls (id, kind, caption):\n" +
+                    Trimmed(DescribeControls(LiveDialog(dialog), "    ")));
     if (!IsWindowEnabled(control) || !IsWindowVisible(control))
         return Fail("control " + id + " is disabled or hidden");
     std::string kind = ClassOf(control);

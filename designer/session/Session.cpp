@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "DialogControls.h"
 #include "KindTable.h"
 #include "ModuleProbe.h"
 #include "Screenshot.h"
+#include "SystemMessage.h"
 #include "UnifiedDiff.h"
 
 DesignSession::DesignSession(const MervikBinding& mervik, const KorvalBinding& korval,
@@ -117,6 +119,27 @@ bool DesignSession::IsComponent(HITEM item) const {
     return View().Property(item, kind::ClassName, className) && className == kComponentClass;
 }
 
+std::string DesignSession::CodeOf(HITEM item) const {
+    HITEM actions = View().Section(item, kind::MessageActions);
+    std::string lines;
+    if (actions != 0)
+        for (HITEM line : View().Subtree(actions))
+            lines += View().Line(line) + "\n";
+    return lines;
+}
+
+void DesignSession::SayWhenNoCode(const std::string& entry, HITEM item,
+                                  const std::string& before) const {
+    if (CodeOf(item) != before)
+        return;
+    std::string name = View().Name(item);
+    if (View().Section(item, kind::MessageActions) == 0)
+        std::printf("%s wrote no code: %s has no message-actions section to hold it\n",
+                    entry.c_str(), name.c_str());
+    else
+        std::printf("%s wrote no code into %s's message actions\n", entry.c_str(), name.c_str());
+}
+
 void DesignSession::OpenForDesign(const Command& command) {
     OpenWindow(Item(command.name));
     ListWindows(command);
@@ -175,8 +198,12 @@ void DesignSession::Undo(const Command&) {
 }
 
 void DesignSession::Save(const Command& command) const {
-    if (!mervik_.saveFile(outline_, command.value.c_str()))
-        throw CommandError("cannot save to " + command.value);
+    SetLastError(0);
+    if (!mervik_.saveFile(outline_, command.value.c_str())) {
+        DWORD code = GetLastError();
+        throw CommandError("cannot save to " + command.value + ": " +
+                           (code != 0 ? SystemMessage(code) : "the outline library gave no reason"));
+    }
     std::printf("saved to %s\n", command.value.c_str());
 }
 
@@ -200,8 +227,24 @@ void DesignSession::Probe(const Command& command) {
         throw CommandError(error);
 }
 
-void DesignSession::Help(const Command&) const {
-    std::fputs(CommandHelp().c_str(), stdout);
+void DesignSession::Help(const Command& command) const {
+    if (command.name.empty()) {
+        std::fputs(CommandHelp().c_str(), stdout);
+        return;
+    }
+    const Verb* verb = FindVerb(command.name);
+    if (verb == nullptr || verb->help.empty() || verb->help.front().answer)
+        throw CommandError("no command '" + command.name + "' (help lists the commands)");
+    std::fputs(VerbHelp(*verb).c_str(), stdout);
+    if ((verb->effect & kOpensDialog) == 0)
+        return;
+    // A dialog is answered by its controls' ids: those of every dialog the module carries.
+    std::vector<DialogFacts> dialogs = ModuleDialogs(korval_.module);
+    if (dialogs.empty())
+        std::printf("the module carries no dialog to list\n");
+    for (const DialogFacts& dialog : dialogs)
+        std::printf("dialog \"%s\": id, kind, caption\n%s", dialog.caption.c_str(),
+                    DescribeControls(dialog, "  ").c_str());
 }
 
 void DesignSession::Quit(const Command&) {

@@ -37,6 +37,12 @@ public:
     // Runs one command; false with the reason, the outline unchanged.
     bool Execute(const Command& command, std::string& error);
     bool QuitAsked() const { return quit_; }
+    // A command that leaves caller-owned host strings behind fails instead of only being
+    // reported.
+    void SetStrict(bool strict) { strict_ = strict; }
+    // Why no person can answer a dialog here (a script, no terminal, a display nobody
+    // sees); empty when one can, and a dialog without answers is left to them.
+    void SetNobodyAnswers(const std::string& why) { nobodyAnswers_ = why; }
     DWORD Outline() const { return outline_; }
 
 private:
@@ -60,6 +66,10 @@ private:
     // The item's design window, its top-level window opened when needed.
     HWND DesignWindowOf(HITEM item);
     bool IsComponent(HITEM item) const;
+    // The item's message actions (where the module writes generated code) as lines.
+    std::string CodeOf(HITEM item) const;
+    // Says so when an entry that writes code left the item's message actions as they were.
+    void SayWhenNoCode(const std::string& entry, HITEM item, const std::string& before) const;
 
     void OpenForDesign(const Command& command);
     void ListWindows(const Command& command) const;
@@ -85,4 +95,6 @@ private:
     std::vector<HITEM> openWindows_; // top-level windows open for design
     std::vector<Change> changes_;
     bool quit_ = false;
+    bool strict_ = false;
+    std::string nobodyAnswers_;
 };

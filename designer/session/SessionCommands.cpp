@@ -3,6 +3,8 @@
 // apart from the commands themselves, which it calls and which call nothing of it.
 #include "Session.h"
 
+#include <cstdio>
+
 bool DesignSession::Execute(const Command& command, std::string& error) {
     bool changes = command.Changes();
     std::string before = changes ? OutlineText() : std::string();
@@ -11,7 +13,23 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
         const Verb* verb = FindVerb(command.verb);
         if (verb == nullptr || !verb->run)
             throw CommandError("'" + command.verb + "' is no command of its own here");
+        DWORD stringsBefore = mervik_.liveStrings();
         verb->run(*this, command);
+        DWORD stringsAfter = mervik_.liveStrings();
+        if (stringsAfter > stringsBefore) {
+            // Whoever made them (the module or the designer) never freed them: in a
+            // long session of the IDE that is memory lost at every such command.
+            std::string leak = "'" + command.text + "' left " +
+                               std::to_string(stringsAfter - stringsBefore) +
+                               " caller-owned host strings behind (MERVIK11's live count " +
+                               std::to_string(stringsBefore) + " before, " +
+                               std::to_string(stringsAfter) + " after)";
+            if (strict_)
+                throw CommandError(leak + "; --strict makes that a failure");
+            std::fflush(stdout);
+            std::fprintf(stderr, "designer: %s\n", leak.c_str());
+            std::fflush(stderr);
+        }
         if (changes) {
             if (OutlineText() != before)
                 changes_.push_back({command.text, before});

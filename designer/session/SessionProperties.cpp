@@ -10,12 +10,20 @@ void DesignSession::Properties(const Command& command) {
     HITEM item = Item(command.name);
     if (!IsComponent(item))
         throw CommandError(command.name + " is no CICS component: the module edits only its own");
+    if (command.answers.empty() && !nobodyAnswers_.empty())
+        throw CommandError(
+            "properties " + command.name + " without answers: nobody can answer its dialog here (" +
+            nobodyAnswers_ +
+            "). Give the answers after the command, one a line, ended by ok or cancel "
+            "('help properties' lists the controls), or run 'tools/run design' to answer it "
+            "on your own display");
     DialogAutomation automation(designer_, command.answers);
     if (!command.answers.empty())
         automation.Start();
     else
         std::printf("the dialog waits for you: answer it on the display\n");
     std::fflush(stdout);
+    std::string code = CodeOf(item);
     WORD answer = korval_.editorItem(designer_, outline_, item);
     DialogAutomation::Outcome outcome;
     if (!command.answers.empty())
@@ -23,6 +31,8 @@ void DesignSession::Properties(const Command& command) {
     for (const std::string& step : outcome.log)
         std::printf("  %s\n", step.c_str());
     std::printf("NWinPropEditorItem(%s) = %u\n", command.name.c_str(), answer);
+    if (answer != 0)
+        SayWhenNoCode("NWinPropEditorItem", item, code);
     if (!command.answers.empty() && !outcome.ok)
         throw CommandError("properties " + command.name + ": " + outcome.message);
 }

@@ -38,10 +38,12 @@ void DesignSession::Wire(const Command& command) {
         if (!view.SetNamedText(wired, "COMMAND", command.value) ||
             !view.SetNamedText(wired, "SOURCE", command.target))
             throw CommandError("the outline refused the wiring of " + command.name);
+        std::string code = CodeOf(wired);
         int answer = korval_.formatCommander(outline_, wired);
         std::printf("DSFormatCommander(%s) = %d\n", command.name.c_str(), answer);
         if (answer == 0)
             throw CommandError("the module could not format " + command.name);
+        SayWhenNoCode("DSFormatCommander", wired, code);
         return;
     }
     ScratchStringArray array(mervik_);
@@ -55,10 +57,12 @@ void DesignSession::Wire(const Command& command) {
     if (!view.SetNamedText(wired, "SOURCE", command.target) ||
         !view.SetNamedText(wired, "ITEM", command.value))
         throw CommandError("the outline refused the wiring of " + command.name);
+    std::string code = CodeOf(wired);
     int answer = korval_.formatVisualizer(outline_, wired, source, 0);
     std::printf("DSFormatVisualizer(%s) = %d\n", command.name.c_str(), answer);
     if (answer == 0)
         throw CommandError("the module could not format " + command.name);
+    SayWhenNoCode("DSFormatVisualizer", wired, code);
 }
 
 // An entry called by name on an item, as a developer tries one out.

@@ -20,14 +20,29 @@ std::string Describe(const std::string& form, const std::string& does) {
     return line + "\n";
 }
 
-} // namespace
-
-std::string CommandHelp() {
+std::string AnswerForms() {
     std::string answers;
     for (const Verb& verb : Verbs())
         for (const VerbForm& form : verb.help)
             if (form.answer)
                 answers += (answers.empty() ? "" : " | ") + std::string(form.form);
+    return answers;
+}
+
+} // namespace
+
+std::string VerbHelp(const Verb& verb) {
+    std::string help;
+    for (const VerbForm& form : verb.help)
+        if (!form.answer)
+            help += Describe(form.form, form.does);
+    if ((verb.effect & kOpensDialog) != 0)
+        help += std::string(kIndent + 4, ' ') + AnswerForms() + " | ok | cancel\n";
+    return help;
+}
+
+std::string CommandHelp() {
+    std::string answers = AnswerForms();
 
     std::string help = "commands:\n";
     bool joinable = false; // the last line is verbs alone, which a next verb alone joins

@@ -46,6 +46,12 @@ bool ReadOneName(const Words& words, Command& command, std::string&) {
     return words.size() == 2 && !(command.name = words[1].text).empty();
 }
 
+bool ReadHelp(const Words& words, Command& command, std::string&) {
+    if (words.size() == 2)
+        command.name = words[1].text;
+    return words.size() <= 2;
+}
+
 bool ReadOneFile(const Words& words, Command& command, std::string&) {
     return words.size() == 2 && !(command.value = words[1].text).empty();
 }

@@ -14,6 +14,7 @@ bool ReadWire(const Words& words, Command& command, std::string& error);
 bool ReadRename(const Words& words, Command& command, std::string& error);
 bool ReadScreenshot(const Words& words, Command& command, std::string& error);
 bool ReadProbe(const Words& words, Command& command, std::string& error);
+bool ReadHelp(const Words& words, Command& command, std::string& error); // help [COMMAND]
 bool ReadCall(const Words& words, Command& command, std::string& error);
 // set and pick: a dialog control's id and a text.
 bool ReadControlText(const Words& words, Command& command, std::string& error);

@@ -105,7 +105,13 @@ const std::vector<Verb> VerbTable::rows = {
      &DesignSession::Call,
      {{"call ENTRY ITEM", "call DSEnumItems, DSEnumCommands, DSFormatCommander\n"
                           "or DSFormatVisualizer on an item"}}},
-    {"help", 0, nullptr, nullptr, &DesignSession::Help, {{"help", ""}}},
+    {"help",
+     0,
+     "help [COMMAND]",
+     ReadHelp,
+     &DesignSession::Help,
+     {{"help [COMMAND]", "the commands, or one of them (help properties: the\n"
+                         "controls of the module's dialogs, by id)"}}},
     {"quit", 0, nullptr, nullptr, &DesignSession::Quit, {{"quit", ""}}},
     {"exit", 0, nullptr, nullptr, &DesignSession::Quit, {}},
 };

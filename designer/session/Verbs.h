@@ -54,3 +54,5 @@ const std::vector<Verb>& Verbs();
 const Verb* FindVerb(const std::string& name);
 // The commands and their forms, for help and --help.
 std::string CommandHelp();
+// One verb's forms, with the answers a dialog takes when it opens one.
+std::string VerbHelp(const Verb& verb);

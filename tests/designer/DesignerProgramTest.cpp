@@ -16,6 +16,15 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The reason Windows gives for an error, without its closing period and line end.
+std::string SystemText(DWORD code) {
+    char text[512] = {};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                   text, sizeof text, nullptr);
+    std::string reason(text);
+    return reason.substr(0, reason.find_last_not_of(" .\r\n") + 1);
+}
+
 class DesignerProgram : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,9 +34,13 @@ protected:
         WriteText(m_folder + "orders.outline", m_orders);
     }
     void TearDown() override { RemoveTempFolder(m_folder); }
-    DesignerResult Script(const std::string& script, const char* outline = "orders.outline") {
+    // A design session: --strict makes a command that leaves host strings behind fail it.
+    DesignerResult Script(const std::string& script, const char* outline = "orders.outline",
+                          bool strict = true) {
         WriteText(m_folder + "script.txt", script);
-        return RunDesigner(m_folder, {outline, "--script", "script.txt"});
+        if (!strict)
+            return RunDesigner(m_folder, {outline, "--script", "script.txt"});
+        return RunDesigner(m_folder, {"--strict", outline, "--script", "script.txt"});
     }
     std::string Saved(const char* name = "out.outline") { return ReadText(m_folder + name); }
 
@@ -234,7 +247,7 @@ TEST_F(DesignerProgram, AnOutlineThatDoesNotLoadIsRefusedWithItsLine) {
 }
 
 TEST_F(DesignerProgram, APromptSessionOnStandardInput) {
-    DesignerResult run = RunDesigner(m_folder, {"orders.outline"},
+    DesignerResult run = RunDesigner(m_folder, {"--strict", "orders.outline"},
                                      "help\n"
                                      "place pushbutton pbTyped in frmOrders\n"
                                      "wire pbTyped to cics1 command Commit\n"
@@ -409,7 +422,8 @@ TEST_F(DesignerProgram, TheShippedDemoSavesTheExpectedOutline) {
     const std::string samples = BinaryFolder() + "samples\\";
     for (const char* name : {"orders_form.outline", "demo.script"})
         WriteText(m_folder + name, ReadText(samples + name));
-    DesignerResult run = RunDesigner(m_folder, {"orders_form.outline", "--script", "demo.script"});
+    DesignerResult run =
+        RunDesigner(m_folder, {"--strict", "orders_form.outline", "--script", "demo.script"});
     ASSERT_EQ(0, run.exitCode) << run.out << run.err;
     EXPECT_EQ("", run.err);
     const std::string expected = Fixture("demo_saved.outline");
@@ -422,4 +436,165 @@ TEST_F(DesignerProgram, TheShippedDemoSavesTheExpectedOutline) {
         EXPECT_TRUE(DecodePng(m_folder + picture, image)) << picture;
         EXPECT_GT(image.width, 100u) << picture;
     }
+}
+
+// A module that forgets a string it made is noticed at the command that called it: the
+// count and the command on standard error, and with --strict a failing command.
+TEST_F(DesignerProgram, ACommandThatLeavesHostStringsBehindIsReported) {
+    const char* leak = "'probe DSLEAK.DLL for cics1' left 1 caller-owned host strings behind "
+                       "(MERVIK11's live count ";
+    DesignerResult run = Script("probe DSLEAK.DLL for cics1\nsave out.outline\n", "orders.outline",
+                                false);
+    EXPECT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "items (DSEnumItems): 1: CODE")) << run.out;
+    EXPECT_TRUE(Contains(run.err, leak)) << run.err;
+    EXPECT_TRUE(Contains(run.out, "saved to out.outline")) << run.out;
+
+    run = Script("probe DSLEAK.DLL for cics1\nsave out2.outline\n");
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, leak)) << run.err;
+    EXPECT_TRUE(Contains(run.err, "--strict makes that a failure")) << run.err;
+    EXPECT_FALSE(Contains(run.out, "saved to")) << run.out;
+
+    // The designer's own commands leave nothing behind.
+    run = Script("call DSEnumItems cics1\nwire df1 to cics1 item NAME\nundo\nprint\n");
+    EXPECT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_EQ("", run.err);
+}
+
+// Where nobody can answer a dialog, a dialog without answers is refused at once, saying
+// how to answer it, instead of waiting for a person who is not there.
+TEST_F(DesignerProgram, ADialogNobodyCanAnswerIsRefusedAtOnce) {
+    const std::string how = "Give the answers after the command, one a line, ended by ok or "
+                            "cancel ('help properties' lists the controls), or run 'tools/run "
+                            "design' to answer it on your own display";
+    DesignerResult run = Script("properties tx1\nsave orders.outline\n");
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, "script.txt:1: properties tx1 without answers: nobody can "
+                                  "answer its dialog here (the commands come from a script)"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, how)) << run.err;
+    EXPECT_FALSE(Contains(run.out, "NWinPropEditorItem")) << run.out;
+
+    run = RunDesigner(m_folder, {"--strict", "orders.outline", "-c", "properties cics1"});
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, "(the commands come from the command line)")) << run.err;
+
+    // At a prompt fed from a pipe an empty answer list leaves the dialog to nobody.
+    run = RunDesigner(m_folder, {"--strict", "orders.outline"}, "properties tx1\n\nwindows\n");
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, "line:1: properties tx1 without answers: nobody can answer its "
+                                  "dialog here (standard input is no terminal)"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.out, "no window is open for design")) << "the session goes on: "
+                                                                    << run.out;
+    EXPECT_EQ(m_orders, ReadText(m_folder + "orders.outline"));
+}
+
+// Every picture of a dialog shows it whole, however soon after it opens it is taken: all
+// of them are the same as the last, taken once the dialog has long been drawn.
+TEST_F(DesignerProgram, DialogPicturesShowTheWholeDialog) {
+    std::string script = "properties cics1\n";
+    const int pictures = 6;
+    for (int i = 0; i < pictures; ++i)
+        script += "  screenshot dialog shot" + std::to_string(i) + ".png\n";
+    DesignerResult run = Script(script + "  cancel\nproperties tx1\n  screenshot dialog tx.png\n"
+                                         "  cancel\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    DecodedImage complete;
+    ASSERT_TRUE(DecodePng(m_folder + "shot" + std::to_string(pictures - 1) + ".png", complete));
+    for (int i = 0; i + 1 < pictures; ++i) {
+        DecodedImage image;
+        ASSERT_TRUE(DecodePng(m_folder + "shot" + std::to_string(i) + ".png", image)) << i;
+        EXPECT_EQ(complete.width, image.width) << i;
+        EXPECT_TRUE(complete.argb == image.argb) << "picture " << i << " differs from a whole one";
+    }
+    // A whole dialog is more than its grey: its fields, lists, boxes and captions.
+    for (const char* name : {"shot0.png", "tx.png"}) {
+        DecodedImage image;
+        ASSERT_TRUE(DecodePng(m_folder + name, image)) << name;
+        std::size_t grey = 0;
+        for (DWORD pixel : image.argb)
+            grey += pixel == image.argb[image.argb.size() / 2] ? 1 : 0;
+        EXPECT_LT(grey, image.argb.size() * 95 / 100) << name;
+    }
+}
+
+// The shipped sample's components hold what a placed one holds (their message actions,
+// where the join code goes); the designer says when the editor or a format entry wrote
+// no code, and why when the item has nowhere to hold it.
+TEST_F(DesignerProgram, SaysWhenNoCodeWasWritten) {
+    WriteText(m_folder + "cics_form.outline", ReadText(BinaryFolder() + "samples\\cics_form.outline"));
+    DesignerResult run = Script("place program-service cicsPlaced in frmOrders\nprint\n",
+                                "cics_form.outline");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    // An item's lines: its own and those indented deeper than it, up to its next sibling.
+    auto block = [&](const std::string& name) {
+        std::size_t at = run.out.find("      CustomControl " + name + "\n");
+        if (at == std::string::npos)
+            return std::string();
+        std::size_t end = run.out.find('\n', at);
+        while (end != std::string::npos && run.out.compare(end + 1, 7, "       ") == 0)
+            end = run.out.find('\n', end + 1);
+        return run.out.substr(at, end - at);
+    };
+    for (const char* name : {"cicsCustInq", "cicsOrderTran", "cicsPlaced"}) {
+        std::string text = block(name);
+        EXPECT_TRUE(Contains(text, "=455 \"KORVAL11.DLL\"")) << name << ":\n" << text;
+        EXPECT_TRUE(Contains(text, "        MessageActions")) << name << ":\n" << text;
+    }
+
+    run = Script("properties cics1\n  pick 1007 tx1\n  ok\n"
+                 "place program-service cics2 in frmOrders\n"
+                 "properties cics2\n  pick 1007 tx1\n  ok\n"
+                 "wire df1 to cics1 item NAME\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "NWinPropEditorItem wrote no code: cics1 has no "
+                                  "message-actions section to hold it\n"))
+        << run.out;
+    EXPECT_FALSE(Contains(run.out, "NWinPropEditorItem wrote no code into cics2")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "DSFormatVisualizer wrote no code into df1"))
+        << run.out;
+}
+
+// A message says why: the system's reason for a file or module it could not use, and a
+// dialog's controls when an answer names one it does not have.
+TEST_F(DesignerProgram, MessagesSayWhy) {
+    WriteText(m_folder + "NOTADLL.DLL", "this is text, no module");
+    const struct {
+        const char* script;
+        std::string message;
+    } cases[] = {
+        {"save nofolder\\out.outline\n",
+         "cannot save to nofolder\\out.outline: " + SystemText(ERROR_PATH_NOT_FOUND) + " (error 3)"},
+        {"probe NOSUCH.DLL\n", "cannot load NOSUCH.DLL: " + SystemText(ERROR_MOD_NOT_FOUND)},
+        {"probe NOTADLL.DLL\n", "cannot load NOTADLL.DLL: " + SystemText(ERROR_BAD_EXE_FORMAT)},
+        {"properties tx1\n  check 1999\n  ok\n",
+         "the dialog has no control 1999; its controls (id, kind, caption):\n"
+         "    1004  check box             \"Asynchronous Service?\"\n"
+         "    1000  check box             \"Automatic Transaction Start?\"\n"
+         "    1     button                \"OK\"\n"
+         "    2     button                \"Cancel\" (the dialog was cancelled)"},
+    };
+    for (const auto& c : cases) {
+        DesignerResult run = Script(c.script);
+        EXPECT_EQ(1, run.exitCode) << c.script << run.err;
+        EXPECT_TRUE(Contains(run.err, c.message)) << c.script << " gave: " << run.err;
+    }
+    DesignerResult run = RunDesigner(m_folder, {"--module", "NOSUCH.DLL"});
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(Contains(run.err, "cannot load NOSUCH.DLL: " + SystemText(ERROR_MOD_NOT_FOUND)))
+        << run.err;
+
+    run = Script("help properties\n");
+    EXPECT_EQ(0, run.exitCode) << run.err;
+    for (const char* line : {"dialog \"CICS Program Service Properties\": id, kind, caption\n",
+                             "  1001  field                 \"Program Name\"\n",
+                             "  1002  field                 \"System Name\"\n",
+                             "  1003  field                 \"Transaction ID\"\n",
+                             "  1007  typed or picked list  \"Join Transaction\"\n",
+                             "  1000  check box             \"Enable Login Dialog?\"\n",
+                             "dialog \"CICS Transaction Service Properties\": id, kind, caption\n",
+                             "  1000  check box             \"Automatic Transaction Start?\"\n"})
+        EXPECT_TRUE(Contains(run.out, line)) << line << "in:\n" << run.out;
 }

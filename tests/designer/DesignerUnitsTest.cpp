@@ -190,7 +190,9 @@ TEST(DesignerCommand, TheHelpListsEveryFormInItsColumn) {
         "                                  lists for a component\n"
         "  call ENTRY ITEM                 call DSEnumItems, DSEnumCommands, DSFormatCommander\n"
         "                                  or DSFormatVisualizer on an item\n"
-        "  help, quit\n"
+        "  help [COMMAND]                  the commands, or one of them (help properties: the\n"
+        "                                  controls of the module's dialogs, by id)\n"
+        "  quit\n"
         "Texts with blanks may be quoted: save \"my form.outline\".\n",
         CommandHelp());
 }
