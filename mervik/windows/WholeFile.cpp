@@ -39,7 +39,8 @@ std::string SystemErrorText(DWORD error) {
     std::string out = length > 0 && text != nullptr ? std::string(text, length) : std::string();
     if (text != nullptr)
         LocalFree(text);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' '))
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' ||
+                            out.back() == '.'))
         out.pop_back();
     return (out.empty() ? "system error" : out) + " (error " + std::to_string(error) + ")";
 }

@@ -24,7 +24,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileFailure& fai
 // says which step failed and why, and the last error is the system's code for it.
 bool ReplaceFileWhole(const std::string& path, const std::string& bytes, FileFailure& failure);
 
-// The system's text for an error code, with the code: "Access denied. (error 5)".
+// The system's text for an error code, with the code: "Access denied (error 5)".
 std::string SystemErrorText(DWORD error);
 
 } // namespace mervik
