@@ -21,12 +21,21 @@ MERVIKAPI BOOL MervikSetItemProtected(DWORD outline, DWORD item, BOOL isProtecte
 MERVIKAPI DWORD MervikFindItemByName(DWORD outline, const char* name);
 
 // Loads an outline text (file or memory) as a new current outline.  A malformed text
-// gives 0, its line number through *errorLine and the reason in message.
+// gives 0, its line number through *errorLine and the reason in message (printable,
+// cut to the buffer).  Lines may end in CR LF, a file may begin with a UTF-8
+// byte-order mark and lack a line end after its last line; an empty file is refused.
 MERVIKAPI DWORD MervikLoadOutlineFile(const char* path, int* errorLine, char* message,
                                       int messageSize);
 MERVIKAPI DWORD MervikLoadOutlineText(const char* text, int* errorLine, char* message,
                                       int messageSize);
+// Writes the outline's text to path whole or not at all, the way its file was found
+// (line ends, byte-order mark), keeping the previous file as path.bak.  FALSE leaves
+// path as it was, with the system's code for GetLastError and the reason in words
+// for MervikSaveFailure.
 MERVIKAPI BOOL MervikSaveOutlineFile(DWORD outline, const char* path);
+// Why the process's last MervikSaveOutlineFile failed ("" after one that succeeded),
+// copied as MervikSaveOutlineText copies.
+MERVIKAPI int MervikSaveFailure(char* buffer, int size);
 // These copy the text into buffer (when it fits with its NUL) and answer its length
 // without the NUL, or -1 for an unknown outline.
 MERVIKAPI int MervikSaveOutlineText(DWORD outline, char* buffer, int size);

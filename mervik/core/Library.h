@@ -104,6 +104,9 @@ public:
     // The first item of the outline (comments aside) whose text names `name`; 0 for none.
     uint32_t FindItemByName(uint32_t o, const char* name);
     LoadResult LoadOutlineText(const std::string& text, const std::string& name);
+    // A file's whole bytes as other editors leave them (CR LF, a byte-order mark, no
+    // last line end); the outline remembers that form and is saved back in it.
+    LoadResult LoadOutlineFileText(const std::string& bytes, const std::string& path);
     // The outline as its file holds it, or in its printed form; false for an
     // outline the library does not hold.
     bool OutlineText(uint32_t o, std::string& text) const;

@@ -39,6 +39,10 @@ LoadResult Library::LoadOutlineText(const std::string& text, const std::string& 
     return LoadOutline(outlines, text, name);
 }
 
+LoadResult Library::LoadOutlineFileText(const std::string& bytes, const std::string& path) {
+    return mervik::LoadOutlineFileText(outlines, bytes, path);
+}
+
 bool Library::OutlineText(uint32_t o, std::string& text) const {
     const Outline* open = outlines.FindOutline(o);
     if (open == nullptr)

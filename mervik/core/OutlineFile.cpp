@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "ItemKinds.h"
@@ -11,6 +14,9 @@ namespace mervik {
 namespace {
 
 const char kHex[] = "0123456789ABCDEF";
+
+// No line the library writes comes near this; a longer one is not an outline's.
+constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 
 std::string Escape(const std::string& bytes) {
     std::string out;
@@ -47,6 +53,12 @@ std::string Escape(const std::string& bytes) {
         }
     }
     return out;
+}
+
+// A part of the file as a message may show it: escaped (never raw bytes) and short.
+std::string Shown(const std::string& bytes) {
+    const std::size_t most = 40;
+    return bytes.size() <= most ? Escape(bytes) : Escape(bytes.substr(0, most)) + "...";
 }
 
 struct ParseError {
@@ -138,7 +150,7 @@ int ParseKind(const std::string& token) {
     }
     int found = KindByName(token);
     if (found == 0)
-        throw ParseError{"unknown kind name '" + token + "'"};
+        throw ParseError{"unknown kind name '" + Shown(token) + "'"};
     return found;
 }
 
@@ -162,7 +174,8 @@ void ApplyAttribute(Item& item, const std::string& line) {
         std::string value = Quoted(line, pos);
         ExpectEnd(line, pos);
         if (value.size() > kMaxItemTextBytes)
-            throw ParseError{"property value too long"};
+            throw ParseError{"property value of " + std::to_string(value.size()) +
+                             " bytes: a value holds at most " + std::to_string(kMaxItemTextBytes)};
         int propertyKind = std::stoi(number);
         if (item.FindNumbered(propertyKind) != nullptr)
             throw ParseError{"property given twice"};
@@ -176,28 +189,62 @@ void ApplyAttribute(Item& item, const std::string& line) {
     std::string value = Quoted(line, pos);
     ExpectEnd(line, pos);
     if (value.size() > 0xFFFF)
-        throw ParseError{"named property value too long"};
+        throw ParseError{"named property value of " + std::to_string(value.size()) +
+                             " bytes: a value holds at most 65535"};
     if (item.FindNamed(name) != nullptr)
         throw ParseError{"named property given twice"};
     item.named.push_back({name, value});
 }
 
-void SaveItem(const Item& item, int depth, std::string& out) {
+void SaveItem(const Item& item, int depth, const char* lineEnd, std::string& out) {
     std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     const char* name = KindName(item.kind);
     out += indent;
     out += name != nullptr ? std::string(name) : std::to_string(item.kind);
     if (!item.text.empty())
         out += ' ' + Escape(item.text);
-    out += '\n';
+    out += lineEnd;
     if (item.isProtected)
-        out += indent + "  #protected\n";
+        out += indent + "  #protected" + lineEnd;
     for (const NumberedProperty& property : item.numbered)
-        out +=
-            indent + "  =" + std::to_string(property.kind) + " \"" + Escape(property.text) + "\"\n";
+        out += indent + "  =" + std::to_string(property.kind) + " \"" + Escape(property.text) +
+               "\"" + lineEnd;
     for (const NamedProperty& property : item.named)
-        out += indent + "  @\"" + Escape(property.name) + "\" \"" + Escape(property.bytes) + "\"\n";
+        out += indent + "  @\"" + Escape(property.name) + "\" \"" + Escape(property.bytes) + "\"" +
+               lineEnd;
 }
+
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// Outline files are text: a control byte (a raw tab aside) means binary data.
+void RefuseControlBytes(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            throw ParseError{"binary data, not outline text: the byte " +
+                             Escape(std::string(1, line[i])) + " at column " +
+                             std::to_string(i + 1)};
+    }
+}
+
+// The item lines of a text, counted before any is made: a file of more items than the
+// library can hold is refused at once instead of after filling memory with them.
+std::size_t ItemLines(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        std::size_t body = text.find_first_not_of(' ', start);
+        if (body < end && body < text.size() && text[body] != '=' && text[body] != '@' &&
+            text[body] != '#')
+            ++count;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return count;
+}
+
+std::string Level(std::size_t depth) { return "level " + std::to_string(depth); }
 
 } // namespace
 
@@ -209,22 +256,46 @@ LoadResult LoadOutline(OutlineStore& store, const std::string& text, const std::
     // path[d] is the last item read at depth d; path[0] is the root.
     std::vector<Item*> path{outline->root};
     std::vector<bool> hasChildren{false};
+    TextForm form;
     std::size_t start = 0;
+    if (text.compare(0, 3, kByteOrderMark) == 0) {
+        form.byteOrderMark = true;
+        start = 3;
+    }
     int lineNumber = 0;
     try {
+        std::size_t items = ItemLines(text);
+        if (items > OutlineStore::kMostItems - store.LiveItems())
+            throw ParseError{"the text holds " + std::to_string(items) +
+                             " items; the library holds at most " +
+                             std::to_string(OutlineStore::kMostItems) + " at once"};
         while (start < text.size()) {
             ++lineNumber;
             std::size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                throw ParseError{"last line has no line end"};
+            std::size_t next = end + 1;
+            if (end == std::string::npos) {
+                end = next = text.size();
+                form.finalLineEnd = false;
+            } else if (end > start && text[end - 1] == '\r') {
+                --end;
+                form.crlf = form.crlf || lineNumber == 1;
+            }
+            if (end - start > kMaxLineBytes)
+                throw ParseError{"a line of " + std::to_string(end - start) +
+                                 " bytes: no outline line is longer than " +
+                                 std::to_string(kMaxLineBytes)};
             std::string line = text.substr(start, end - start);
-            start = end + 1;
+            start = next;
+            RefuseControlBytes(line);
 
             std::size_t blanks = line.find_first_not_of(' ');
             if (blanks == std::string::npos)
                 throw ParseError{"empty line"};
-            if (line[blanks] == '\t' || blanks % 2 != 0)
-                throw ParseError{"bad indentation"};
+            if (line[blanks] == '\t')
+                throw ParseError{"a tab in the indentation: each level is two blanks"};
+            if (blanks % 2 != 0)
+                throw ParseError{"indentation of " + std::to_string(blanks) +
+                                 " blanks: each level is two blanks"};
             std::size_t depth = blanks / 2;
             std::string body = line.substr(blanks);
 
@@ -233,14 +304,18 @@ LoadResult LoadOutline(OutlineStore& store, const std::string& text, const std::
                 if (path.size() == 1)
                     throw ParseError{"property line before any item"};
                 if (depth == 0 || depth >= path.size())
-                    throw ParseError{"bad indentation"};
+                    throw ParseError{"property line at " + Level(depth) +
+                                     ": it belongs one level below its item, here " +
+                                     Level(path.size() - 1)};
                 if (depth + 1 < path.size() || hasChildren[depth])
                     throw ParseError{"property line after children"};
                 ApplyAttribute(*path[depth], body);
                 continue;
             }
             if (depth + 1 > path.size())
-                throw ParseError{"bad indentation"};
+                throw ParseError{"indentation jumps from " + Level(path.size() - 1) + " to " +
+                                 Level(depth) +
+                                 ": an item is at most one level deeper than the item above it"};
             std::size_t blank = body.find(' ');
             int itemKind = ParseKind(body.substr(0, blank));
             Item* parent = path[depth];
@@ -252,25 +327,50 @@ LoadResult LoadOutline(OutlineStore& store, const std::string& text, const std::
                 std::size_t pos = blank + 1;
                 item->text = Unescape(body, pos, false);
                 if (item->text.size() > kMaxItemTextBytes)
-                    throw ParseError{"item text too long"};
+                    throw ParseError{"item text of " + std::to_string(item->text.size()) +
+                                     " bytes: an item's line holds at most " +
+                                     std::to_string(kMaxItemTextBytes)};
             }
             path.push_back(item);
             hasChildren.push_back(false);
         }
     } catch (const ParseError& error) {
+        result.message = error.message;
+    } catch (const std::length_error&) {
+        result.message = "more items than the library holds at once";
+    } catch (const std::bad_alloc&) {
+        result.message = "not enough memory for the outline";
+    }
+    if (!result.message.empty()) {
+        // Given back before anything else needs memory.
+        path.clear();
+        path.shrink_to_fit();
         store.Close(handle);
         store.current = previousCurrent;
         result.line = lineNumber;
-        result.message = error.message;
         return result;
     }
+    outline->form = form;
     result.outline = handle;
     return result;
 }
 
+LoadResult LoadOutlineFileText(OutlineStore& store, const std::string& text,
+                               const std::string& name) {
+    if (text.empty() || text == kByteOrderMark) {
+        LoadResult empty;
+        empty.message = "the file is empty";
+        return empty;
+    }
+    return LoadOutline(store, text, name);
+}
+
 std::string SaveOutline(const Outline& outline) {
-    std::string out;
-    WalkOutline(outline, [&out](const Item& item, int depth) { SaveItem(item, depth, out); });
+    const char* lineEnd = outline.form.crlf ? "\r\n" : "\n";
+    std::string out = outline.form.byteOrderMark ? kByteOrderMark : "";
+    WalkOutline(outline, [&](const Item& item, int depth) { SaveItem(item, depth, lineEnd, out); });
+    if (!outline.form.finalLineEnd && out.size() > std::strlen(lineEnd))
+        out.resize(out.size() - std::strlen(lineEnd));
     return out;
 }
 

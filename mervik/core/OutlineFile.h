@@ -8,7 +8,9 @@
 // Property lines sit one level below their item and before its children.  Texts
 // and values escape '\\', '"', control bytes and bytes from 0x80 as \\, \", \n,
 // \r, \t, \0 and \xHH, so the file is plain ASCII and saving what was loaded
-// gives the same bytes.
+// gives the same bytes.  Lines end in LF or CR LF, the file may begin with a UTF-8
+// byte-order mark and its last line may lack a line end: the outline saves the way
+// its file was found (TextForm).
 #pragma once
 
 #include <cstdint>
@@ -24,8 +26,14 @@ struct LoadResult {
     std::string message;
 };
 
-// Loads the text as a new outline; a malformed text leaves no outline behind.
+// Loads the text as a new outline; a malformed text (or one too large for the
+// library's memory or handles) leaves no outline behind, and its message shows the
+// file's bytes escaped.  An empty text is an empty outline.
 LoadResult LoadOutline(OutlineStore& store, const std::string& text, const std::string& name);
+// The same for the text of a file, where an empty one is refused: an outline file always
+// holds its application item, so an empty one is a file cut short, not a design.
+LoadResult LoadOutlineFileText(OutlineStore& store, const std::string& text,
+                               const std::string& name);
 std::string SaveOutline(const Outline& outline);
 
 } // namespace mervik

@@ -12,12 +12,22 @@
 
 namespace mervik {
 
+// How the outline's file ends its lines, as the file was found: a file another editor
+// left with CR LF line ends, a UTF-8 byte-order mark or no line end after its last
+// line is saved the same way.
+struct TextForm {
+    bool crlf = false;
+    bool byteOrderMark = false;
+    bool finalLineEnd = true;
+};
+
 struct Outline {
     uint32_t handle = 0;
     std::string name;
     Item* root = nullptr;
     bool outlineMode = false;
     bool modified = false;
+    TextForm form;
     // The string the library keeps for texts it hands out without a caller-owned handle.
     uint32_t scratch = 0;
 };
@@ -61,6 +71,8 @@ public:
     // Whether every link of the tree agrees with its neighbours and every item is alive.
     bool LinksAreConsistent(uint32_t outline) const;
     std::size_t LiveItems() const { return items_.LiveCount(); }
+    // The most items alive at once, over every outline: the handle table's slots.
+    static constexpr std::size_t kMostItems = Registry<Item>::kMaxSlots;
     std::size_t ItemSlots() const { return items_.SlotCount(); }
 
     uint32_t current = 0;

@@ -1,13 +1,14 @@
 // The named API of MERVIK11.DLL (MervikApi.h).
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <new>
+#include <string>
 
 #include "DesignWindows.h"
 #include "ExportGuard.h"
 #include "Library.h"
 #include "MervikApi.h"
+#include "WholeFile.h"
 
 using mervik::Guarded;
 using mervik::TheLibrary;
@@ -22,13 +23,26 @@ int CopyOut(const std::string& text, char* buffer, int size) {
     return text.size() > 0x7FFFFFFF ? -1 : static_cast<int>(text.size());
 }
 
-DWORD Load(const std::string& text, const std::string& name, int* errorLine, char* message,
-           int messageSize) {
-    mervik::LoadResult result = TheLibrary().LoadOutlineText(text, name);
+// A message is cut to the buffer rather than dropped: the start says what was wrong.
+void CopyMessage(const std::string& text, char* buffer, int size) {
+    if (buffer == nullptr || size <= 0)
+        return;
+    std::size_t length = std::min(text.size(), static_cast<std::size_t>(size) - 1);
+    text.copy(buffer, length);
+    buffer[length] = '\0';
+}
+
+DWORD Loaded(const mervik::LoadResult& result, int* errorLine, char* message, int messageSize) {
     if (errorLine != nullptr)
         *errorLine = result.line;
-    CopyOut(result.message, message, messageSize);
+    CopyMessage(result.message, message, messageSize);
     return result.outline;
+}
+
+// Why the process's last save failed; empty after one that succeeded.
+std::string& SaveFailure() {
+    static std::string reason;
+    return reason;
 }
 
 } // namespace
@@ -65,15 +79,22 @@ DWORD MervikFindItemByName(DWORD outline, const char* name) {
 
 DWORD MervikLoadOutlineFile(const char* path, int* errorLine, char* message, int messageSize) {
     return Guarded<DWORD>(0, [&] {
-        if (errorLine != nullptr)
-            *errorLine = 0;
-        std::ifstream file(path != nullptr ? path : "", std::ios::binary);
-        if (!file) {
-            CopyOut("cannot open the file", message, messageSize);
-            return DWORD{0};
+        mervik::LoadResult refused;
+        refused.message = "not enough memory to load the file";
+        try {
+            std::string text;
+            mervik::FileFailure failure;
+            if (path == nullptr) {
+                refused.message = "no file named";
+            } else if (!mervik::ReadWholeFile(path, text, failure)) {
+                refused.message = failure.reason;
+            } else {
+                return Loaded(TheLibrary().LoadOutlineFileText(text, path), errorLine, message,
+                              messageSize);
+            }
+        } catch (const std::bad_alloc&) {
         }
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return Load(text, path, errorLine, message, messageSize);
+        return Loaded(refused, errorLine, message, messageSize);
     });
 }
 
@@ -81,22 +102,38 @@ DWORD MervikLoadOutlineText(const char* text, int* errorLine, char* message, int
     return Guarded<DWORD>(0, [&] {
         if (text == nullptr)
             return DWORD{0};
-        return Load(text, "", errorLine, message, messageSize);
+        return Loaded(TheLibrary().LoadOutlineText(text, ""), errorLine, message, messageSize);
     });
 }
 
 BOOL MervikSaveOutlineFile(DWORD outline, const char* path) {
-    return Guarded<BOOL>(FALSE, [&] {
+    mervik::FileFailure failure;
+    BOOL saved = Guarded<BOOL>(FALSE, [&] {
+        failure.error = ERROR_NOT_ENOUGH_MEMORY; // what a throw below leaves
+        failure.reason = "not enough memory for the outline's text";
         std::string text;
-        if (path == nullptr || !TheLibrary().OutlineText(outline, text))
+        bool known = TheLibrary().OutlineText(outline, text);
+        if (!known || path == nullptr || *path == '\0') {
+            failure.error = !known ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER;
+            failure.reason = !known ? "no such outline" : "no file named";
             return FALSE;
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.close();
-        if (!file)
+        }
+        if (!mervik::ReplaceFileWhole(path, text, failure))
             return FALSE;
         return BOOL(TheLibrary().MarkSaved(outline));
     });
+    try {
+        SaveFailure() = saved ? std::string() : failure.reason;
+    } catch (...) {
+        SaveFailure().clear();
+    }
+    if (!saved)
+        SetLastError(failure.error);
+    return saved;
+}
+
+int MervikSaveFailure(char* buffer, int size) {
+    return Guarded<int>(-1, [&] { return CopyOut(SaveFailure(), buffer, size); });
 }
 
 int MervikSaveOutlineText(DWORD outline, char* buffer, int size) {

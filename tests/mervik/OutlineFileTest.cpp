@@ -82,7 +82,6 @@ TEST(OutlineFile, MalformedTextsAreRefusedAtTheirLine) {
         {"text after the value", "Application A\n  =63 \"x\" y\n", 2},
         {"property twice", "Application A\n  =63 \"x\"\n  =63 \"y\"\n", 3},
         {"empty line", "Application A\n\nFormWindow f\n", 2},
-        {"no final line end", "Application A\nFormWindow f", 2},
         {"unknown flag", "Application A\n  #locked\n", 2},
         {"quote in a text", "Application A \"x\"\n", 1},
         {"item text longer than a line holds", longText.c_str(), 2},
