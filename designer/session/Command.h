@@ -15,7 +15,8 @@ struct Command {
     std::string target; // place: the window; wire: the source; rename: the new name;
                         // probe: the component; call: the item
     std::string value;  // wire: the command or data item; set, pick: the text; place: DSITEMS;
-                        // save, screenshot: the file
+                        // save, screenshot, items: the file
+    std::vector<std::string> names; // items: the entries whose data items are inputs
     int control = 0;    // answers: the dialog control's id
     bool preview = false;
     bool force = false; // save --force: overwrite a file changed on disk since

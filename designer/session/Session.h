@@ -81,6 +81,7 @@ private:
     void Place(const Command& command);
     void Properties(const Command& command);
     void Wire(const Command& command);
+    void Items(const Command& command);
     void Rename(const Command& command);
     void PreviewRename(HITEM item, const std::string& newName) const;
     void Print(const Command& command) const;

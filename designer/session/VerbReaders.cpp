@@ -99,6 +99,37 @@ bool ReadWire(const Words& words, Command& command, std::string&) {
     return !command.value.empty();
 }
 
+// items NAME from FILE [in FIELD[,FIELD...]] [--preview]: the fields apart by commas,
+// blanks or both.
+bool ReadItems(const Words& words, Command& command, std::string& error) {
+    std::size_t n = words.size();
+    if (n > 4 && words[n - 1].text == "--preview" && !words[n - 1].quoted) {
+        command.preview = true;
+        command.effect &= ~kChangesOutline;
+        --n;
+    }
+    if (n < 4 || words[2].text != "from" || words[1].text.empty() || words[3].text.empty())
+        return false;
+    command.name = words[1].text;
+    command.value = words[3].text;
+    if (n == 4)
+        return true;
+    if (words[4].text != "in" || words[4].quoted)
+        return false;
+    for (std::size_t i = 5; i < n; ++i) {
+        std::string field;
+        for (char c : words[i].text + ",") {
+            if (c != ',') {
+                field += c;
+            } else if (!field.empty()) {
+                command.names.push_back(field);
+                field.clear();
+            }
+        }
+    }
+    return !command.names.empty() || Fail(error, "'in' takes the fields whose items are inputs");
+}
+
 bool ReadRename(const Words& words, Command& command, std::string&) {
     if (words.size() == 4 && words[3].text == "--preview") {
         command.preview = true;

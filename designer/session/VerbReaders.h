@@ -11,6 +11,7 @@ bool ReadOneName(const Words& words, Command& command, std::string& error); // o
 bool ReadSave(const Words& words, Command& command, std::string& error); // save [--force] FILE
 bool ReadPlace(const Words& words, Command& command, std::string& error);
 bool ReadWire(const Words& words, Command& command, std::string& error);
+bool ReadItems(const Words& words, Command& command, std::string& error);
 bool ReadRename(const Words& words, Command& command, std::string& error);
 bool ReadScreenshot(const Words& words, Command& command, std::string& error);
 bool ReadProbe(const Words& words, Command& command, std::string& error);

@@ -54,6 +54,15 @@ const std::vector<Verb> VerbTable::rows = {
      ReadWire,
      &DesignSession::Wire,
      {{"wire BUTTON to SOURCE command COMMAND", ""}, {"wire FIELD to SOURCE item ITEM", ""}}},
+    {"items",
+     kChangesOutline,
+     "items NAME from FILE [in FIELD[,FIELD...]] [--preview]",
+     ReadItems,
+     &DesignSession::Items,
+     {{"items NAME from FILE [in FIELD[,FIELD...]] [--preview]",
+       "a program service's data items from a COBOL\n"
+       "copybook; the fields named are inputs (--preview:\n"
+       "show the items, change nothing)"}}},
     {"rename",
      kChangesOutline,
      "rename NAME NEWNAME [--preview]",

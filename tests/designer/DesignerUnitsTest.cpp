@@ -66,6 +66,15 @@ TEST(DesignerCommand, ReadsEachFormIntoItsParts) {
     EXPECT_TRUE(placed.preview);
     ASSERT_TRUE(ParseCommand("check 1004", placed, error));
     EXPECT_EQ(1004, placed.control);
+    Command items;
+    ASSERT_TRUE(ParseCommand("items cics1 from \"my copybooks/order.cpy\" in ORDER-NO, Qty,NAME "
+                             "--preview",
+                             items, error))
+        << error;
+    EXPECT_EQ("cics1", items.name);
+    EXPECT_EQ("my copybooks/order.cpy", items.value);
+    EXPECT_EQ((std::vector<std::string>{"ORDER-NO", "Qty", "NAME"}), items.names);
+    EXPECT_TRUE(items.preview);
 }
 
 TEST(DesignerCommand, RefusesMalformedLinesWithAReason) {
@@ -82,6 +91,11 @@ TEST(DesignerCommand, RefusesMalformedLinesWithAReason) {
         {"wire pb1 tx1 command Commit", "usage: wire"},
         {"wire pb1 to tx1 signal Commit", "usage: wire"},
         {"wire pb1 to tx1 command", "usage: wire"},
+        {"items cics1 order.cpy", "usage: items"},
+        {"items cics1 from", "usage: items"},
+        {"items cics1 from order.cpy in", "'in' takes the fields"},
+        {"items cics1 from order.cpy in ,", "'in' takes the fields"},
+        {"items cics1 from order.cpy with A", "usage: items"},
         {"rename tx1", "usage: rename"},
         {"rename tx1 tx2 --now", "usage: rename"},
         {"set 1001", "usage: set"},
@@ -146,6 +160,8 @@ TEST(DesignerCommand, EachCommandCarriesWhatItDoesToTheOutlineAndTheDialog) {
         {"call DSEnumItems cics1", true, false, false, false},
         {"rename tx1 tx2", true, false, false, false},
         {"rename tx1 tx2 --preview", false, false, false, false},
+        {"items cics1 from order.cpy in A", true, false, false, false},
+        {"items cics1 from order.cpy --preview", false, false, false, false},
         {"screenshot frmOrders f.png", false, false, false, false},
         {"screenshot dialog d.png", false, false, true, false},
         {"set 1001 X", false, false, true, false},
@@ -180,6 +196,10 @@ TEST(DesignerCommand, TheHelpListsEveryFormInItsColumn) {
         "      set ID TEXT | check ID | uncheck ID | pick ID TEXT | screenshot dialog FILE.png\n"
         "  wire BUTTON to SOURCE command COMMAND\n"
         "  wire FIELD to SOURCE item ITEM\n"
+        "  items NAME from FILE [in FIELD[,FIELD...]] [--preview]\n"
+        "                                  a program service's data items from a COBOL\n"
+        "                                  copybook; the fields named are inputs (--preview:\n"
+        "                                  show the items, change nothing)\n"
         "  rename NAME NEWNAME [--preview] rename an item (--preview: show what would change)\n"
         "  print                           the outline with its properties\n"
         "  diff                            what the last changing command changed\n"
