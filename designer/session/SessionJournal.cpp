@@ -27,10 +27,38 @@ std::string ScriptLines(const Command& command) {
 }
 
 void SessionJournal::Attach(const std::string& outlinePath) {
+    Close();
     outline_ = outlinePath;
     path_ = outlinePath + ".journal";
-    leftover_ = Exists(path_);
+    leftover_ = Exists(path_) && !InUseByAnother();
     owned_ = false;
+    toldInUse_ = false;
+}
+
+bool SessionJournal::InUseByAnother() const {
+    HANDLE file = CreateFileA(path_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+bool SessionJournal::Hold(std::string& error) {
+    Close();
+    file_ = CreateFileA(path_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file_ == INVALID_HANDLE_VALUE)
+        return Fail(error, "cannot open " + path_);
+    owned_ = true;
+    return true;
+}
+
+void SessionJournal::Close() {
+    if (file_ != INVALID_HANDLE_VALUE)
+        CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
 }
 
 std::string SessionJournal::header() const {
@@ -55,6 +83,8 @@ bool SessionJournal::ReadLeftover(std::vector<std::string>& lines, std::string& 
 void SessionJournal::Adopt() {
     leftover_ = false;
     owned_ = true;
+    std::string error;
+    Hold(error); // when it cannot be held now, the next change tries again
 }
 
 // Written beside the journal, flushed, then put in its place in one step: a journal is
@@ -86,13 +116,20 @@ bool SessionJournal::Rewrite(const std::vector<Command>& commands, std::string& 
     for (const Command& command : commands)
         text += ScriptLines(command);
     leftover_ = false;
-    owned_ = true;
-    return WriteWhole(path_, text, error);
+    Close();
+    return WriteWhole(path_, text, error) && Hold(error);
 }
 
 bool SessionJournal::Append(const Command& command, std::string& error, std::string& notice) {
     if (path_.empty())
         return true;
+    if (!owned_ && !leftover_ && Exists(path_) && InUseByAnother()) {
+        if (!toldInUse_)
+            notice = "another session on " + outline_ + " holds " + path_ +
+                     "; the changes of this one are not journaled";
+        toldInUse_ = true;
+        return true;
+    }
     if (!owned_) {
         if (leftover_) {
             std::string aside = path_ + ".old";
@@ -104,21 +141,17 @@ bool SessionJournal::Append(const Command& command, std::string& error, std::str
                      "aside as " + aside;
             leftover_ = false;
         }
-        if (!WriteWhole(path_, header(), error))
+        if (!WriteWhole(path_, header(), error) || !Hold(error))
             return false;
-        owned_ = true;
     }
-    HANDLE file = CreateFileA(path_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return Fail(error, "cannot open " + path_);
+    if (file_ == INVALID_HANDLE_VALUE && !Hold(error))
+        return false;
     std::string lines = ScriptLines(command);
     DWORD written = 0;
-    bool ok = WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written,
+    bool ok = WriteFile(file_, lines.data(), static_cast<DWORD>(lines.size()), &written,
                         nullptr) &&
-              written == lines.size() && FlushFileBuffers(file);
+              written == lines.size() && FlushFileBuffers(file_);
     DWORD code = GetLastError();
-    CloseHandle(file);
     if (!ok) {
         SetLastError(code);
         return Fail(error, "cannot write " + path_);
@@ -127,6 +160,7 @@ bool SessionJournal::Append(const Command& command, std::string& error, std::str
 }
 
 void SessionJournal::End() {
+    Close();
     if (owned_)
         DeleteFileA(path_.c_str());
     owned_ = false;

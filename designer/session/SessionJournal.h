@@ -5,6 +5,8 @@
 // when the outline is opened was left by a session that did not end.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 class SessionJournal {
 public:
     SessionJournal() = default;
+    ~SessionJournal() { Close(); }
+    SessionJournal(const SessionJournal&) = delete;
+    SessionJournal& operator=(const SessionJournal&) = delete;
     // Looks for a journal left beside the outline by a session that did not end.
     void Attach(const std::string& outlinePath);
     const std::string& Path() const { return path_; }
@@ -25,19 +30,28 @@ public:
     // Replaces the journal whole with these commands (those of a replay that stopped).
     bool Rewrite(const std::vector<Command>& commands, std::string& error);
     // Appends a command and flushes it to disk.  A left journal nobody recovered is set
-    // aside first as NAME.journal.old, said in notice.
+    // aside first as NAME.journal.old, said in notice.  While another session on the same
+    // outline holds the journal, this one's commands are not journaled (said in notice,
+    // once): the journal is that session's.
     bool Append(const Command& command, std::string& error, std::string& notice);
     // The session's own journal is removed: its changes were saved, or the session ended.
     void End();
 
 private:
     std::string header() const;
+    // The session holds its journal open while it runs: another session cannot set it
+    // aside or remove it, and sees that it is in use.
+    bool Hold(std::string& error);
+    void Close();
+    bool InUseByAnother() const;
     bool WriteWhole(const std::string& path, const std::string& text, std::string& error) const;
 
     std::string outline_;
     std::string path_;
     bool leftover_ = false;
     bool owned_ = false;
+    bool toldInUse_ = false;
+    HANDLE file_ = INVALID_HANDLE_VALUE;
 };
 
 // The lines of one command as a journal or a script holds them.

@@ -61,11 +61,16 @@ TEST_F(DesignerRecovery, ASaveOverAFileChangedOnDiskIsRefusedUntilForced) {
         ASSERT_TRUE(first.Open(path, error)) << error;
         ASSERT_TRUE(second.Open(path, error)) << error;
         ASSERT_TRUE(run(first, "place pushbutton pbFirst in frmOrders", error)) << error;
+        ASSERT_TRUE(run(second, "place pushbutton pbSecond in frmOrders", error)) << error;
+        // The journal is the first one's, which holds it; the second does not take it over.
+        std::string journal = ReadText(path + ".journal");
+        EXPECT_TRUE(Contains(journal, "place pushbutton pbFirst in frmOrders\n")) << journal;
+        EXPECT_FALSE(Contains(journal, "pbSecond")) << journal;
         ASSERT_TRUE(run(first, ("save \"" + path + "\"").c_str(), error)) << error;
+        EXPECT_FALSE(Exists(path + ".journal")) << "a save of the outline ends its journal";
         std::string firstSaved = ReadText(path);
         ASSERT_TRUE(Contains(firstSaved, "pbFirst"));
 
-        ASSERT_TRUE(run(second, "place pushbutton pbSecond in frmOrders", error)) << error;
         EXPECT_FALSE(run(second, ("save \"" + path + "\"").c_str(), error));
         EXPECT_TRUE(Contains(error, path + " changed on disk since this session loaded or last "
                                            "saved it")) << error;
