@@ -7,15 +7,6 @@ namespace {
 const int kMaxProgram = 16;
 const int kMaxSystem = 16;
 const int kMaxTranId = 4;
-
-// The entry whose text is exactly the name (bytes and case), or CB_ERR.
-int FindExact(const CComboBox& combo, const CString& name) {
-    CString entry;
-    for (int i = 0, count = combo.GetCount(); i < count; ++i)
-        if (combo.GetLBText(i, entry) != CB_ERR && entry == name)
-            return i;
-    return CB_ERR;
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CProgramServiceDlg, CDialog)
@@ -44,9 +35,9 @@ BOOL CProgramServiceDlg::OnInitDialog() {
             combo.AddString(m_transactionNames.GetNext(pos));
         // The prefix search alone would show a longer name for a stored name
         // that is also the beginning of another (tx1 and tx10), and OK would
-        // then store that other name: a name that is listed as it stands is
-        // shown as it stands.
-        int exact = FindExact(combo, m_strJoinTran);
+        // then store that other name: a name that is listed as it stands, in
+        // any letter case, is shown as listed.
+        int exact = m_strJoinTran.IsEmpty() ? CB_ERR : combo.FindStringExact(-1, m_strJoinTran);
         if (exact != CB_ERR)
             combo.SetCurSel(exact);
         else

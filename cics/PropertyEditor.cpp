@@ -1,5 +1,7 @@
 #include "PropertyEditor.h"
 
+#include <cstring>
+
 #include "CWnd.h"
 #include "KItem.h"
 #include "KObjectList.h"
@@ -30,7 +32,9 @@ void EditTransactionService(HWND parent, CKItem& component) {
     CTransactionServiceDlg dialog(Owner(parent));
     dialog.m_bAsync = IsFlagOn(async);
     dialog.m_bAutoStart = IsFlagOn(autoStart);
-    if (dialog.DoModal() == IDCANCEL)
+    // Only OK writes: a dialog that never showed (-1, or 0 for an owner that is gone)
+    // is no answer.
+    if (dialog.DoModal() != IDOK)
         return;
     Write(component, ASYNC, FlagText(dialog.m_bAsync));
     Write(component, AUTOSTART, FlagText(dialog.m_bAutoStart));
@@ -51,7 +55,12 @@ void EditProgramService(HWND parent, CKItem& component) {
     dialog.m_bAsync = IsFlagOn(async);
     dialog.m_bLoginRequired = IsFlagOn(login);
     CollectJoinCandidates(component, dialog.m_transactionNames);
-    if (dialog.DoModal() != IDCANCEL) {
+    INT_PTR answer = dialog.DoModal();
+    // A dialog that never showed (-1, or 0 for an owner that is gone) is no answer:
+    // nothing is written.
+    if (answer != IDOK && answer != IDCANCEL)
+        return;
+    if (answer == IDOK) {
         Write(component, PROGRAM, dialog.m_strProgram);
         Write(component, SYSTEM, dialog.m_strSystem);
         Write(component, TRANID, dialog.m_strTranId);
@@ -62,6 +71,8 @@ void EditProgramService(HWND parent, CKItem& component) {
     // After Cancel the field still holds the stored name: its code is written again.
     if (!dialog.m_strJoinTran.IsEmpty())
         WriteJoinTransactionCode(component.m_hOutline, component.m_hItem, dialog.m_strJoinTran);
+    else if (answer == IDOK) // un-joined: the join code the editor wrote goes too
+        RemoveJoinTransactionCode(component.m_hOutline, component.m_hItem);
 }
 } // namespace
 
@@ -90,21 +101,25 @@ void EditServiceProperties(HWND parent, HOUTLINE outline, HITEM component) {
         EditProgramService(parent, item);
 }
 
-void NotifyServiceItem(HOUTLINE outline, HITEM component, DWORD code, DWORD detail) {
+int NotifyServiceItem(HOUTLINE outline, HITEM component, DWORD code, DWORD detail) {
     CKWiringObject wiring(outline, component);
     CKString name;
     wiring.GetName(name);
     if (code == NOTIFY_NAMED) {
         wiring.SetNamedProperty(SYMBOLNAME, name);
         wiring.MarkModified(0);
-        return;
+        return 1;
     }
     if (code != NOTIFY_RENAMED || detail != NOTIFY_RENAMED_DETAIL || name.IsEmpty())
-        return;
+        return 1;
     CKString oldName;
     wiring.GetNamedProperty(SYMBOLNAME, oldName);
     if (oldName.IsEmpty())
-        return;
+        return 1;
+    // A "rename" to the name it had is no rename: renaming every text that
+    // holds the name into itself would only mark them all modified.
+    if (std::strcmp(oldName, name) == 0)
+        return 0;
     CKWiringObject container;
     if (wiring.GetContainer(container)) {
         CKItem window(outline, container.GetItem());
@@ -112,6 +127,7 @@ void NotifyServiceItem(HOUTLINE outline, HITEM component, DWORD code, DWORD deta
     }
     wiring.SetNamedProperty(SYMBOLNAME, name);
     wiring.MarkModified(0);
+    return 1;
 }
 
 } // namespace cics

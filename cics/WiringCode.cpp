@@ -1,5 +1,7 @@
 #include "WiringCode.h"
 
+#include <cstring>
+
 #include "DataItemTable.h"
 #include "KActionBlock.h"
 #include "KMessageAction.h"
@@ -36,7 +38,7 @@ const char* CommandCode(const char* command) {
     if (command == nullptr)
         return nullptr;
     for (const auto& entry : codes)
-        if (lstrcmpA(entry.command, command) == 0)
+        if (std::strcmp(entry.command, command) == 0)
             return entry.code;
     return nullptr;
 }
@@ -53,8 +55,26 @@ void WriteJoinTransactionCode(HOUTLINE outline, HITEM programService, const char
                        "Call DovSendClassMessage(DVM_Create, 0, 0)");
 }
 
+void RemoveJoinTransactionCode(HOUTLINE outline, HITEM programService) {
+    CKWindow window(outline, programService);
+    CKMessageAction action;
+    // Only what the editor wrote goes: its comment and its join statement
+    // tell it from a "DVM_Create" message action of the developer's own.
+    if (!window.FindMessageAction(kMessage, action) || action.GetDescription() != kComment)
+        return;
+    CKActionBlock block;
+    action.GetActionBlock(block);
+    if (block.FindStatement("m_hWndJoinTran", TRUE, TRUE, FALSE))
+        window.DeleteMessageAction(kMessage);
+}
+
 BOOL FormatCommander(HOUTLINE outline, HITEM commander) {
     if (HostGetItemKind(outline, commander) == 0)
+        return 0;
+    // A window that cannot hold the generated code is not formatted at all:
+    // the host never sees a half-written commander.
+    HITEM section = HostFindSubItem(outline, commander, kind::MessageActions, 1);
+    if (section == 0 || section == commander)
         return 0;
     CKCommanderWindow window(outline, commander);
     CKString command, source;

@@ -6,6 +6,7 @@
 //
 // A window without a message-actions section cannot hold the code: the kit
 // raises its error there, and the callers (the module's entries) report it.
+// FormatCommander looks for the section first and leaves such a window as it was.
 #pragma once
 
 #include "HostOutline.h"
@@ -19,8 +20,12 @@ const char* CommandCode(const char* command);
 
 void WriteCommanderCode(HOUTLINE outline, HITEM commander, const char* source);
 void WriteJoinTransactionCode(HOUTLINE outline, HITEM programService, const char* transaction);
+// Removes the join-transaction code that WriteJoinTransactionCode wrote, and
+// nothing else: a "DVM_Create" message action of the developer's stays.
+void RemoveJoinTransactionCode(HOUTLINE outline, HITEM programService);
 
-// Each answers 0, and changes nothing, for an item the outline does not hold.
+// Each answers 0, and changes nothing, for an item the outline does not hold;
+// FormatCommander also for a window without a message-actions section.
 BOOL FormatCommander(HOUTLINE outline, HITEM commander);
 BOOL FormatVisualizer(HOUTLINE outline, HITEM visualizer, const CDataItemTable& items);
 } // namespace cics

@@ -2,6 +2,8 @@
 // that name it as their source or master table are rewired to the new name.
 #include "KWiringObject.h"
 
+#include <cstring>
+
 #include "KindTable.h"
 
 namespace {
@@ -9,7 +11,7 @@ void FollowRename(CKWiringObject& child, const char* key, const char* oldName,
                   const char* newName) {
     CKString value;
     child.GetNamedProperty(key, value);
-    if (lstrcmpA(value, oldName) == 0 && child.SetNamedProperty(key, newName))
+    if (std::strcmp(value, oldName) == 0 && child.SetNamedProperty(key, newName))
         child.MarkModified(0);
 }
 } // namespace

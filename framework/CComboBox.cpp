@@ -29,6 +29,9 @@ int CComboBox::SelectString(int start, const char* prefix) {
 int CComboBox::FindString(int start, const char* prefix) const {
     return static_cast<int>(SendMessage(CB_FINDSTRING, start, Text(prefix)));
 }
+int CComboBox::FindStringExact(int start, const char* text) const {
+    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, start, Text(text)));
+}
 int CComboBox::GetCurSel() const {
     return static_cast<int>(SendMessage(CB_GETCURSEL));
 }

@@ -18,6 +18,8 @@ public:
     // it in the text field.  CB_ERR, and the selection unchanged, when nothing matches.
     int SelectString(int start, const char* prefix);
     int FindString(int start, const char* prefix) const;
+    // Case-insensitive search for an entry that is the whole text, from after `start`.
+    int FindStringExact(int start, const char* text) const;
     int GetCurSel() const;
     int SetCurSel(int index);
     int GetLBTextLen(int index) const;

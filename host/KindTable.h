@@ -61,7 +61,7 @@ constexpr int DateTimeDeclaration = 58;
 constexpr int WindowHandleDeclaration = 103;
 constexpr int LongStringDeclaration = 154;
 constexpr int NumberDeclaration = 172;
-constexpr int SqlHandleDeclaration = 204;
+constexpr int SessionHandleDeclaration = 204;
 constexpr int StringDeclaration = 206;
 constexpr int FileHandleDeclaration = 234;
 constexpr int ClassInstance = 261; // an instance of a user-defined class
@@ -84,7 +84,7 @@ constexpr int StaticVariables = 281;
 // Class definitions.
 constexpr int BaseClasses = 243;
 constexpr int ClassDefinitions = 244;
-constexpr int FunctionalClass = 245;
+constexpr int GeneralClass = 245;
 constexpr int FormWindowClass = 246;
 constexpr int DialogBoxClass = 247;
 constexpr int TableWindowClass = 248;

@@ -1,6 +1,7 @@
 // The property editor and the item notification of a CICS component.  Both
-// answer 1 whatever happens inside: the host takes it for "handled", and a
-// kit or framework failure is caught here rather than reaching the host.
+// answer 1 whatever happens inside (the host takes it for "handled"; a kit or
+// framework failure is caught here rather than reaching the host), except a
+// rename to the same name, which changes nothing and answers 0.
 #include "AfxGuard.h"
 #include "KorvalExports.h"
 #include "PropertyEditor.h"
@@ -15,9 +16,10 @@ extern "C" WORD NWinPropEditorItem(HWND parent, DWORD outline, DWORD item) {
 
 extern "C" int NWinPropNotifyItem(DWORD outline, DWORD item, DWORD, DWORD code, DWORD detail,
                                   DWORD) {
+    int answer = 1;
     AfxEntryGuard(0, [&] {
-        cics::NotifyServiceItem(outline, item, code, detail);
+        answer = cics::NotifyServiceItem(outline, item, code, detail);
         return 1;
     });
-    return 1;
+    return answer;
 }

@@ -94,10 +94,9 @@ void DesignSession::Place(const Command& command) {
     } else {
         if (itemKind == kind::PushButton)
             written = written && view.SetProperty(item, kind::Title, command.name);
-        else // a new field takes any text until its wiring says otherwise
+        else // a new field takes any text until its wiring says otherwise (71: the library's "Yes")
             written = written && view.SetProperty(item, kind::DataType, "String") &&
-                      view.SetProperty(item, kind::MaxDataLength, "Default") &&
-                      view.SetProperty(item, kind::Editable, "Yes");
+                      view.SetProperty(item, kind::MaxDataLength, "Default");
     }
     // Every window item has its message actions; the module writes generated code there.
     written = written && view.Append(item, kind::MessageActions) != 0;

@@ -68,7 +68,7 @@ CKItem* CKFactory::CreateItem(HOUTLINE outline, HITEM item) {
         return new CKActionBlock(outline, item);
     case kind::WindowHandleDeclaration:
     case kind::LongStringDeclaration:
-    case kind::SqlHandleDeclaration:
+    case kind::SessionHandleDeclaration:
     case kind::FileHandleDeclaration:
     case kind::ClassInstance:
         return new CKVariable(outline, item);

@@ -56,7 +56,7 @@ const KindEntry kKinds[] = {
     {kind::MessageActions, "MessageActions"},
     {kind::MessageAction, "On"},
     {kind::Comment, "!"},
-    {kind::SqlHandleDeclaration, "SqlHandle"},
+    {kind::SessionHandleDeclaration, "SessionHandle"},
     {kind::MultilineDataType, "MultilineType"},
     {kind::StringDeclaration, "String"},
     {kind::SystemConstants, "SystemConstants"},
@@ -71,7 +71,7 @@ const KindEntry kKinds[] = {
     {kind::Width, "Width"},
     {kind::BaseClasses, "BaseClasses"},
     {kind::ClassDefinitions, "ClassDefinitions"},
-    {kind::FunctionalClass, "FunctionalClass"},
+    {kind::GeneralClass, "GeneralClass"},
     {kind::FormWindowClass, "FormWindowClass"},
     {kind::DialogBoxClass, "DialogBoxClass"},
     {kind::TableWindowClass, "TableWindowClass"},
@@ -111,7 +111,7 @@ struct TypeEntry {
 
 const TypeEntry kDataTypes[] = {
     {"Boolean", kind::BooleanDeclaration}, {"Date/Time", kind::DateTimeDeclaration},   {"Window Handle", kind::WindowHandleDeclaration}, {"Long String", kind::LongStringDeclaration},
-    {"Number", kind::NumberDeclaration}, {"Sql Handle", kind::SqlHandleDeclaration}, {"String", kind::StringDeclaration},        {"File Handle", kind::FileHandleDeclaration},
+    {"Number", kind::NumberDeclaration}, {"Session Handle", kind::SessionHandleDeclaration}, {"String", kind::StringDeclaration},        {"File Handle", kind::FileHandleDeclaration},
 };
 
 const TypeEntry kTopLevelWindows[] = {
@@ -122,7 +122,7 @@ const TypeEntry kTopLevelWindows[] = {
 };
 
 const TypeEntry kClassTypes[] = {
-    {"Functional Class", kind::FunctionalClass},   {"Form Window Class", kind::FormWindowClass}, {"Dialog Box Class", kind::DialogBoxClass},
+    {"General Class", kind::GeneralClass},   {"Form Window Class", kind::FormWindowClass}, {"Dialog Box Class", kind::DialogBoxClass},
     {"Table Window Class", kind::TableWindowClass}, {"MDI Window Class", kind::MDIWindowClass},
 };
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "HeldProperties.h"
 #include "ItemKinds.h"
 #include "Library.h"
 #include "StatementParser.h"
@@ -48,11 +49,14 @@ bool Library::ItemProperty(uint32_t o, uint32_t i, int propertyKind, int flag, u
     Item* item = Find(o, i);
     if (item == nullptr || h == nullptr)
         return false;
+    std::string held;
     const std::string* value = nullptr;
     if (const NumberedProperty* property = item->FindNumbered(propertyKind))
         value = &property->text;
     else if (const Item* sub = item->FindChildOfKind(propertyKind))
         value = &sub->text;
+    else if (const char* unwritten = HeldPropertyDefault(item->kind, propertyKind))
+        value = &(held = unwritten);
     if (value == nullptr)
         return false;
     if (*h == 0 && flag == 1)

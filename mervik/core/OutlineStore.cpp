@@ -1,8 +1,10 @@
 #include "OutlineStore.h"
 
 #include <cassert>
+#include <cctype>
 #include <set>
 
+#include "HeldProperties.h"
 #include "ItemKinds.h"
 
 namespace mervik {
@@ -121,16 +123,23 @@ Item* OutlineStore::Copy(const Item& source, Item& parent, Item* after) {
 Item* OutlineStore::FindSubItem(Item& item, int itemKind) {
     if (item.FindNumbered(itemKind) != nullptr)
         return &item;
-    return item.FindChildOfKind(itemKind);
+    if (Item* child = item.FindChildOfKind(itemKind))
+        return child;
+    return HeldPropertyDefault(item.kind, itemKind) != nullptr ? &item : nullptr;
 }
 
 Item* OutlineStore::FindNamedChild(Item& item, int sectionKind, const std::string& name) {
     Item* section = sectionKind == 0 ? &item : item.FindChildOfKind(sectionKind);
     if (section == nullptr)
         return nullptr;
-    for (Item* child = section->firstChild; child != nullptr; child = child->next)
-        if (child->kind != kind::Comment && NameOfText(child->text) == name)
+    for (Item* child = section->firstChild; child != nullptr; child = child->next) {
+        if (child->kind == kind::Comment)
+            continue;
+        // An include is named by its file name, which may hold a drive's ':' or a blank.
+        if (IsLibraryIncludeKind(child->kind) ? child->text == name
+                                              : NameOfText(child->text) == name)
             return child;
+    }
     return nullptr;
 }
 
@@ -161,15 +170,26 @@ bool OutlineStore::SetDefaultName(Item& item) {
             scope = up;
     if (scope == nullptr)
         return false;
+    // A number is taken by every name that goes on from it with a non-digit: a
+    // wired window keeps its default name's number in front of what it was
+    // wired to (pb1Commit_tx1), and the next window must not get it again.
+    const std::string start(prefix);
     std::set<std::string> taken;
     WalkSubtree(*scope, [&](Item& each) {
-        if (&each != &item)
-            taken.insert(NameOfText(each.text));
+        if (&each == &item)
+            return;
+        std::string name = NameOfText(each.text);
+        if (name.compare(0, start.size(), start) != 0)
+            return;
+        std::size_t digits = start.size();
+        while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits])))
+            ++digits;
+        taken.insert(name.substr(start.size(), digits - start.size()));
     });
     for (unsigned number = 1;; ++number) {
-        std::string name = prefix + std::to_string(number);
-        if (taken.count(name) == 0) {
-            item.text = name;
+        std::string digits = std::to_string(number);
+        if (taken.count(digits) == 0) {
+            item.text = start + digits;
             return true;
         }
     }

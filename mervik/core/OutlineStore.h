@@ -45,14 +45,17 @@ public:
     // Copies the subtree of source into target under parent, after `after` (or first).
     Item* Copy(const Item& source, Item& parent, Item* after);
 
-    // The item itself when it holds the property on its line, else its first child of that kind.
+    // The item itself when it holds the property on its line, else its first child of that
+    // kind, else the item again when its kind holds the property without its line.
     static Item* FindSubItem(Item& item, int kind);
-    // The child (of the section of that kind, or of the item for section 0) with that name.
+    // The child (of the section of that kind, or of the item for section 0) with that name;
+    // an include's name is its whole text, the file name as stored.
     static Item* FindNamedChild(Item& item, int sectionKind, const std::string& name);
     // The kind declaring the type name under that parent kind; class names of the outline give
     // the class-instance kind.
     int ChildKind(int parentKind, const std::string& typeName, uint32_t outline) const;
-    // Names the item with its kind's prefix and the smallest number free in its top-level window.
+    // Names the item with its kind's prefix and the smallest number free in its top-level
+    // window: no name there is the prefix and that number, alone or before a non-digit.
     static bool SetDefaultName(Item& item);
 
     // Whether every link of the tree agrees with its neighbours and every item is alive.

@@ -178,8 +178,13 @@ TEST_F(DesignSequence, FromPlacedServicesToARename) {
     HITEM tx1 = Find("tx1");
     EXPECT_EQ(1, m_dll.notify(m_outline, tx1, 0, 1, 0, 0));
     EXPECT_EQ("tx1", Named("tx1", "SYMBOLNAME"));
+    std::string named = Saved();
+    EXPECT_EQ(0, m_dll.notify(m_outline, tx1, 0, 4, 4, 0)) << "the same name: no rename";
+    EXPECT_EQ(named, Saved());
+    EXPECT_EQ(0u, MervikItemModifiedFlags(m_outline, Find("cics1")));
     CKItem(m_outline, tx1).WriteText("txOrders");
     EXPECT_EQ(1, m_dll.notify(m_outline, tx1, 0, 4, 4, 0));
+    EXPECT_EQ(1u, MervikItemModifiedFlags(m_outline, Find("cics1")) & 1) << "its JOINTRAN changed";
     EXPECT_EQ("txOrders", Named("txOrders", "SYMBOLNAME"));
     EXPECT_EQ("Commit txOrders", Numbered("pb1Commit_txOrders", kind::Title));
     EXPECT_EQ("txOrders", Named("cics1", "JOINTRAN"));
@@ -190,6 +195,52 @@ TEST_F(DesignSequence, FromPlacedServicesToARename) {
     if (saved != Expected())
         std::ofstream(BinaryFolder() + "design_sequence.actual.outline", std::ios::binary) << saved;
     EXPECT_EQ(Expected(), saved);
+}
+
+// A dialog that cannot show (its owner is gone) is no OK: nothing is written.
+TEST_F(DesignSequence, AnEditorWhoseDialogNeverShowedWritesNothing) {
+    CKItem(m_outline, Find("cics1")).SetNamedProperty("JOINTRAN", "tx1", 0);
+    std::string before = Saved();
+    HWND gone = CreateWindowExA(0, "STATIC", "Gone", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr,
+                                nullptr, nullptr, nullptr);
+    DestroyWindow(gone);
+    EXPECT_EQ(1, m_dll.editor(gone, m_outline, Find("tx1")));
+    EXPECT_EQ(1, m_dll.editor(gone, m_outline, Find("cics1")));
+    EXPECT_EQ(before, Saved());
+}
+
+// With TX1 and tx10 listed, a stored "tx1" is TX1 (exact but for letter case),
+// not the first name it begins.
+TEST_F(DesignSequence, TheJoinedNameIsFoundExactlyInAnyLetterCase) {
+    CKItem(m_outline, Find("tx1")).WriteText("TX1");
+    CKItem(m_outline, Find("tx1Mirror")).WriteText("tx10");
+    CKItem(m_outline, Find("cics1")).SetNamedProperty("JOINTRAN", "tx1", 0);
+    std::string shown;
+    DialogFromOutside user(m_designer, [&shown](HWND dialog) {
+        char text[32] = {};
+        GetDlgItemTextA(dialog, IDC_JOIN_TRAN, text, sizeof text);
+        shown = text;
+        DialogFromOutside::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(1, m_dll.editor(m_designer, m_outline, Find("cics1")));
+    EXPECT_TRUE(user.Played());
+    EXPECT_EQ("TX1", shown);
+    EXPECT_EQ("TX1", Named("cics1", "JOINTRAN"));
+}
+
+// Cleared and OK'd, the join goes from the generated code as well.
+TEST_F(DesignSequence, UnjoiningRemovesTheGeneratedJoinCode) {
+    for (const char* join : {"tx1", ""}) {
+        DialogFromOutside user(m_designer, [join](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_JOIN_TRAN, join);
+            DialogFromOutside::Click(dialog, IDOK);
+        });
+        EXPECT_EQ(1, m_dll.editor(m_designer, m_outline, Find("cics1")));
+        EXPECT_TRUE(user.Played());
+        EXPECT_EQ(join, Named("cics1", "JOINTRAN"));
+        EXPECT_EQ(*join != '\0' ? 5u : 0u, MessageActionLines(m_outline, Find("cics1")).size())
+            << join;
+    }
 }
 
 TEST_F(DesignSequence, EditorFailureInsideIsStillAnsweredWithOne) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "KActionBlock.h"
+#include "KMessageAction.h"
+#include "KWindow.h"
 #include "KorvalEntries.h"
 #include "MervikApi.h"
 #include "PropertyEditor.h"
@@ -63,6 +66,13 @@ protected:
         ServiceDialogFixture::TearDown();
     }
     HITEM Find(const char* name) { return MervikFindItemByName(m_outline, name); }
+    static std::string Saved(HOUTLINE outline) {
+        int length = MervikSaveOutlineText(outline, nullptr, 0);
+        std::string text(size_t(length > 0 ? length : 0) + 1, '\0');
+        MervikSaveOutlineText(outline, &text[0], int(text.size()));
+        text.resize(size_t(length > 0 ? length : 0));
+        return text;
+    }
     std::string Named(const char* item, const char* name) {
         CString value;
         if (!CKItem(m_outline, Find(item)).GetNamedProperty(name, value))
@@ -155,6 +165,44 @@ TEST_F(PropertyEditor, EmptyFieldsAreStoredEmptyAndEmptyJoinWritesNoCode) {
     EXPECT_TRUE(MessageActionLines(m_outline, Find("prog")).empty()) << "Cancel, nothing joined";
 }
 
+// Only OK writes: a dialog the user never closed (the framework ends it for
+// the script) is no OK, for either service.
+TEST_F(PropertyEditor, ADialogThatEndsWithoutOkOrCancelWritesNothing) {
+    CKItem(m_outline, Find("prog")).SetNamedProperty("JOINTRAN", "tx1", 0);
+    std::string before = Saved(m_outline);
+    Edit("tx1", [](DialogUser& u) { u.SetCheck(IDC_ASYNC, true); });
+    Edit("prog", [](DialogUser& u) {
+        u.SetText(IDC_PROGRAM, "OTHER");
+        u.SetCheck(IDC_ASYNC, true);
+    });
+    EXPECT_EQ(before, Saved(m_outline));
+}
+
+TEST_F(PropertyEditor, UnjoiningRemovesTheJoinCodeTheEditorWroteAndNothingElse) {
+    Edit("prog", [](DialogUser& u) {
+        u.Choose(IDC_JOIN_TRAN, "tx1");
+        u.PressOK();
+    });
+    ASSERT_EQ(5u, MessageActionLines(m_outline, Find("prog")).size());
+    Edit("prog", [](DialogUser& u) {
+        u.SetText(IDC_JOIN_TRAN, "");
+        u.PressOK();
+    });
+    EXPECT_EQ("", Named("prog", "JOINTRAN"));
+    EXPECT_TRUE(MessageActionLines(m_outline, Find("prog")).empty());
+
+    // A "DVM_Create" of the developer's own stays, join statement and all.
+    CKWindow window(m_outline, Find("prog"));
+    CKMessageAction mine;
+    ASSERT_TRUE(window.CreateMessageAction("DVM_Create", mine, "joins by hand"));
+    CKActionBlock block;
+    mine.GetActionBlock(block);
+    ASSERT_TRUE(block.AddStatement("Set m_hWndJoinTran = tx2"));
+    std::vector<std::string> own = MessageActionLines(m_outline, Find("prog"));
+    Edit("prog", [](DialogUser& u) { u.PressOK(); });
+    EXPECT_EQ(own, MessageActionLines(m_outline, Find("prog")));
+}
+
 TEST_F(PropertyEditor, NotificationRecordsTheNameAndCarriesARenameThroughItsWindow) {
     HITEM tx1 = Find("tx1");
     // A rename before any name is recorded changes nothing.
@@ -164,6 +212,15 @@ TEST_F(PropertyEditor, NotificationRecordsTheNameAndCarriesARenameThroughItsWind
     CKItem(m_outline, tx1).WriteText("tx1");
     cics::NotifyServiceItem(m_outline, tx1, 1, 0);
     EXPECT_EQ("tx1", Named("tx1", "SYMBOLNAME"));
+
+    // The same name again, and a name emptied: nothing to carry anywhere.
+    std::string before = Saved(m_outline);
+    EXPECT_EQ(0, cics::NotifyServiceItem(m_outline, tx1, 4, 4));
+    CKItem(m_outline, tx1).WriteText("");
+    EXPECT_EQ(1, cics::NotifyServiceItem(m_outline, tx1, 4, 4));
+    CKItem(m_outline, tx1).WriteText("tx1");
+    EXPECT_EQ(before, Saved(m_outline));
+    EXPECT_EQ(0u, MervikItemModifiedFlags(m_outline, Find("pbOk")));
 
     CKItem(m_outline, tx1).WriteText("txOrders");
     cics::NotifyServiceItem(m_outline, tx1, 4, 3); // not a rename

@@ -75,6 +75,8 @@ TEST_F(WiringEntries, CommandCodesTitlesNamesAndCode) {
         {"Get Reply", "16", "Get Reply tx1"},
         {"Get Reply Wait", "32", "Get Reply Wait tx1"},
         {"commit", "99", "commit"},
+        // A soft hyphen, which a locale's collation ignores, makes another name.
+        {"Commit\xAD", "99", "Commit\xAD"},
         {"Get Reply Wai", "99", "Get Reply Wai"},
         {"", "99", ""},
     };
@@ -84,7 +86,10 @@ TEST_F(WiringEntries, CommandCodesTitlesNamesAndCode) {
         CKItem item(m_outline, button);
         item.SetNamedProperty("CMDID", "99", 0);
         item.SetNamedProperty("COMMAND", c.command, 0);
+        int titleNotes = MervikNotificationCount(m_outline, button, kind::Title);
         EXPECT_EQ(1, m_dll.formatCommander(m_outline, button));
+        // One from writing the title, one after the whole button is formatted.
+        EXPECT_EQ(titleNotes + 2, MervikNotificationCount(m_outline, button, kind::Title));
         EXPECT_STREQ(c.cmdid, Named(button, "CMDID"));
         EXPECT_STREQ(c.title, Numbered(button, kind::Title));
         EXPECT_EQ(std::string("pb1") + c.command + "_tx1",
@@ -107,8 +112,11 @@ TEST_F(WiringEntries, CommandCodesTitlesNamesAndCode) {
 
 TEST_F(WiringEntries, AWindowThatCannotHoldTheCodeIsReportedNotFormatted) {
     HITEM button = Find("pbNoActions");
+    std::string before = Saved();
     EXPECT_EQ(0, m_dll.formatCommander(m_outline, button));
     EXPECT_TRUE(MessageActionLines(m_outline, button).empty()) << "no statement written";
+    EXPECT_EQ(before, Saved()) << "no CMDID, title, name or width either";
+    EXPECT_EQ(0, MervikNotificationCount(m_outline, button, kind::Title));
     EXPECT_EQ(0, m_dll.formatCommander(m_outline, 0));
     EXPECT_EQ(0, m_dll.formatCommander(0, 0));
 }

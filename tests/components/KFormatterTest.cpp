@@ -44,20 +44,20 @@ TEST_F(Formatter, DataTypesFollowTheDescription) {
     const struct {
         const char* window;
         int type, length;
-        const char *dataType, *format, *maxLength, *multilineType;
+        const char *dataType, *format, *maxLength, *multilineType; // "Default": never written
     } cases[] = {
-        {"dfX", 1, 0, "Number", "Class Default", "", ""},
-        {"dfX", 7, 0, "Number", "Class Default", "", ""},
+        {"dfX", 1, 0, "Number", "Class Default", "Default", ""},
+        {"dfX", 7, 0, "Number", "Class Default", "Default", ""},
         {"dfX", 4, 254, "String", "Class Default", "254", ""},
         {"dfX", 5, 255, "Long String", "Class Default", "255", ""},
         {"mleX", 4, 300, "String", "Class Default", "300", "Long String"},
         {"mleX", 6, 0, "String", "Class Default", "32700", "Long String"},
         {"dfX", 6, 0, "Long String", "Class Default", "32700", ""},
-        {"dfX", 8, 0, "Date/Time", "Date", "", ""},
-        {"dfX", 9, 0, "Date/Time", "Time", "", ""},
-        {"dfX", 10, 0, "Date/Time", "DateTime", "", ""},
-        {"dfX", 0, 12, "String", "Class Default", "", ""},
-        {"dfX", 11, 12, "String", "Class Default", "", ""},
+        {"dfX", 8, 0, "Date/Time", "Date", "Default", ""},
+        {"dfX", 9, 0, "Date/Time", "Time", "Default", ""},
+        {"dfX", 10, 0, "Date/Time", "DateTime", "Default", ""},
+        {"dfX", 0, 12, "String", "Class Default", "Default", ""},
+        {"dfX", 11, 12, "String", "Class Default", "Default", ""},
     };
     for (const auto& c : cases) {
         HostCloseOutline(m_outline);

@@ -24,6 +24,8 @@ const char kWired[] =
     "        @\"SOURCE\" \"CICS1\\0\"\n"
     "        @\"MASTER TABLE\" \"cics1\\0\"\n"
     "      DataField dfBare\n"
+    "      PushButton pbSoft\n"
+    "        @\"SOURCE\" \"cics1\\xAD\\0\"\n"
     "    Container\n"
     "      Contents\n"
     "        DataField dfDeep\n"
@@ -90,8 +92,8 @@ TEST_F(WiredWindows, EmptyTextGivesTheGeneratedName) {
 
     HITEM bare = Find("dfBare");
     EXPECT_TRUE(CKVisualizerWindow(m_outline, bare).SetText("", 0));
-    // df2 is free again: the first field is now named df2CUSTNO_cics1.
-    EXPECT_STREQ("df2_", CKItem(m_outline, bare).GetText()) << "unwired: the parts are empty";
+    // df2 stays taken: the first field is now named df2CUSTNO_cics1.
+    EXPECT_STREQ("df3_", CKItem(m_outline, bare).GetText()) << "unwired: the parts are empty";
 }
 
 TEST_F(WiredWindows, GivenTextIsPreparedByTheHostAndRecorded) {
@@ -124,6 +126,7 @@ TEST_F(WiredWindows, RenameSourceReferencesFollowsExactNamesIntoTheNestedContain
     EXPECT_STREQ("cics7", Property("pbGo", "SOURCE"));
     EXPECT_STREQ("cics7", Property("dfDeep", "SOURCE")) << "the nested container's windows";
     EXPECT_STREQ("CICS1", Property("pbUpper", "SOURCE")) << "letter case matters";
+    EXPECT_STREQ("cics1\xAD", Property("pbSoft", "SOURCE")) << "so does a soft hyphen";
     EXPECT_STREQ("cics7", Property("pbUpper", "MASTER TABLE"));
     EXPECT_FALSE(Has("dfBare", "SOURCE")) << "nothing written where nothing was";
     EXPECT_TRUE(CKWiringObject(m_outline, Find("frmMain")).RenameSourceReferences("x", "y"));

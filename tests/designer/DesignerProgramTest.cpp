@@ -100,11 +100,58 @@ TEST_F(DesignerProgram, PlacesItemsWithTheirSectionsAndDesignWindows) {
                                 "        =229 \"0.25\\\"\"\n"
                                 "        =57 \"String\"\n"
                                 "        =56 \"Default\"\n"
-                                "        =71 \"Yes\"\n"
                                 "        MessageActions\n"))
         << saved;
     // The input file is left as it was.
     EXPECT_EQ(m_orders, ReadText(m_folder + "orders.outline"));
+}
+
+// The lines of one item of a saved outline: its own line, its properties and
+// everything below it, up to the next item at its level or above.
+std::string ItemBlock(const std::string& saved, const std::string& itemLine) {
+    std::size_t start = saved.find(itemLine);
+    if (start == std::string::npos)
+        return std::string();
+    std::size_t indent = itemLine.find_first_not_of(' ');
+    std::size_t end = start + itemLine.size();
+    while (end < saved.size() && saved.compare(end, indent + 1, std::string(indent + 1, ' ')) == 0)
+        end = saved.find('\n', end) + 1;
+    return saved.substr(start, end - start);
+}
+
+// A hand-written outline whose buttons have no title and whose field has no
+// length, data type or 71 line: the window holds them all the same, so the
+// wiring gives them theirs; read but never written, they are not saved; and
+// two buttons wired alike get two names.
+TEST_F(DesignerProgram, WiringGivesWhatTheOutlineNeverSpelledOut) {
+    std::string bare = m_orders;
+    const std::string title = "        =232 \"pb1\"\n";
+    ASSERT_NE(std::string::npos, bare.find(title));
+    bare.erase(bare.find(title), title.size());
+    const std::string field = "      DataField df1\n";
+    ASSERT_NE(std::string::npos, bare.find(field));
+    bare.insert(bare.find(field), "      PushButton pbTwo\n"
+                                  "        =230 \"2\\\"\"\n"
+                                  "        =233 \"3\\\"\"\n"
+                                  "        MessageActions\n");
+    WriteText(m_folder + "bare.outline", bare);
+    DesignerResult run = Script("open frmOrders\n"
+                                "save same.outline\n"
+                                "wire pb1 to tx1 command Commit\n"
+                                "wire pbTwo to tx1 command Commit\n"
+                                "wire df1 to cics1 item NAME\n"
+                                "save out.outline\n",
+                                "bare.outline");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_EQ(bare, Saved("same.outline")) << "untouched, saved byte for byte";
+    std::string saved = Saved();
+    for (const char* button : {"pb1Commit_tx1", "pb2Commit_tx1"}) {
+        std::string block = ItemBlock(saved, std::string("      PushButton ") + button + "\n");
+        EXPECT_TRUE(Contains(block, "        =232 \"Commit tx1\"\n")) << button << "\n" << saved;
+    }
+    std::string wired = ItemBlock(saved, "      DataField df1NAME_cics1\n");
+    for (const char* line : {"        =56 \"30\"\n", "        =57 \"String\"\n", "        =71 \"No\"\n"})
+        EXPECT_TRUE(Contains(wired, line)) << line << saved;
 }
 
 TEST_F(DesignerProgram, WiringOffersWhatTheSourceListsAndStoresTheChoice) {

@@ -29,16 +29,16 @@ inline std::string FactoryOutline() {
                        "    Instance objOrder\n"
                        "      =287 \"clsOrder\"\n"
                        "  ClassDefinitions\n"
-                       "    FunctionalClass clsOrder\n"
+                       "    GeneralClass clsOrder\n"
                        "      =63 \"An order\"\n"
                        "      BaseClasses\n"
                        "        DerivedFrom clsDocument\n"
                        "      ClassFunctions\n"
                        "        Function Validate\n"
-                       "    FunctionalClass clsDocument\n"
+                       "    GeneralClass clsDocument\n"
                        "      BaseClasses\n"
                        "        DerivedFrom clsRecord\n"
-                       "    FunctionalClass clsRecord\n"
+                       "    GeneralClass clsRecord\n"
                        "      BaseClasses\n"
                        "    FormWindowClass clsForm\n"
                        "      Contents\n"
@@ -46,7 +46,7 @@ inline std::string FactoryOutline() {
                        "      ClassFunctions\n"
                        "        Function Open\n";
     for (int k = 1; k <= kind::Highest; ++k)
-        if (kind::IsClassDefinition(k) && k != kind::FunctionalClass &&
+        if (kind::IsClassDefinition(k) && k != kind::GeneralClass &&
             k != kind::FormWindowClass)
             text += "    " + std::to_string(k) + " cls" + std::to_string(k) + "\n";
     text += "  Functions\n"
@@ -60,7 +60,7 @@ inline std::string FactoryOutline() {
             "        LongString sNote\n"
             "        DateTime dtWhen\n"
             "        Boolean bDone\n"
-            "        SqlHandle hSql\n"
+            "        SessionHandle hSession\n"
             "        FileHandle hFile\n"
             "      StaticVariables\n"
             "        Number nCalls\n"

@@ -169,9 +169,9 @@ TEST_F(KitApplication, CreateFindDeleteRoundTripsLeaveTheOutlineAsItWas) {
     CKApplication app(m_outline);
     CKItem out;
 
-    ASSERT_TRUE(app.CreateClass("clsNew", "Functional Class", "a new class"));
+    ASSERT_TRUE(app.CreateClass("clsNew", "General Class", "a new class"));
     ASSERT_TRUE(app.FindClass("clsNew", out));
-    EXPECT_EQ(kind::FunctionalClass, out.GetKind());
+    EXPECT_EQ(kind::GeneralClass, out.GetKind());
     EXPECT_TRUE(app.DeleteClass("clsNew"));
     CKClassDefinition definition;
     ASSERT_TRUE(app.CreateClass("clsForm2", kind::FormWindowClass, definition, nullptr));
@@ -198,16 +198,23 @@ TEST_F(KitApplication, CreateFindDeleteRoundTripsLeaveTheOutlineAsItWas) {
     EXPECT_TRUE(app.DeleteFunction("Recount"));
     EXPECT_EQ(m_original, Saved());
 
-    CKLibrary library;
-    ASSERT_TRUE(app.CreateLibrary("extra.lib", library, kind::LibraryInclude, "more", 0));
-    HITEM include = library.m_hItem;
-    CKLibrary again;
-    EXPECT_TRUE(app.CreateLibrary("extra.lib", again, kind::LibraryInclude, nullptr, 0));
-    EXPECT_EQ(include, again.m_hItem) << "the existing include, not a second one";
-    CStringList names;
-    EXPECT_EQ(4, app.GetLibraryNames(names));
-    EXPECT_TRUE(app.DeleteLibrary("extra.lib"));
-    EXPECT_EQ(m_original, Saved());
+    // An include is known by its whole file name, a path's ':' and blanks included.
+    for (const char* fileName : {"extra.lib", "C:\\libs\\orders.lib", "my orders.lib"}) {
+        SCOPED_TRACE(fileName);
+        CKLibrary library;
+        ASSERT_TRUE(app.CreateLibrary(fileName, library, kind::LibraryInclude, "more", 0));
+        HITEM include = library.m_hItem;
+        CKLibrary again;
+        EXPECT_TRUE(app.CreateLibrary(fileName, again, kind::LibraryInclude, nullptr, 0));
+        EXPECT_EQ(include, again.m_hItem) << "the existing include, not a second one";
+        CStringList names;
+        EXPECT_EQ(4, app.GetLibraryNames(names));
+        CKItem found;
+        EXPECT_TRUE(app.FindLibrary(fileName, found));
+        EXPECT_EQ(include, found.m_hItem);
+        EXPECT_TRUE(app.DeleteLibrary(fileName));
+        EXPECT_EQ(m_original, Saved());
+    }
 
     ASSERT_TRUE(app.CreateTopLevelWindow("frmExtra", "Form Window", "clsForm", nullptr));
     CKContainer window;

@@ -112,8 +112,8 @@ protected:
 
     std::vector<Operation> ApplicationOperations(CKApplication& a) {
         return {
-            {"CreateClass", [&a] { return a.CreateClass("c", kind::FunctionalClass, "d"); }, 0},
-            {"CreateClass by type", [&a] { return a.CreateClass("c", "Functional Class", nullptr); }, 0},
+            {"CreateClass", [&a] { return a.CreateClass("c", kind::GeneralClass, "d"); }, 0},
+            {"CreateClass by type", [&a] { return a.CreateClass("c", "General Class", nullptr); }, 0},
             {"FindClass", [&a] { CKItem o; return a.FindClass("clsOrder", o); }, 0},
             {"DeleteClass", [&a] { return a.DeleteClass("clsOrder"); }, 0},
             {"CreateConstant", [&a] { return a.CreateConstant("C", "Number", "1", nullptr); }, 0},

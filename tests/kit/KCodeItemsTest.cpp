@@ -38,7 +38,7 @@ std::string CodeOutline() {
            "    Instance oCurrent\n" +
            PropertyLine(3, kind::ClassName, "clsOrder") +
            "  ClassDefinitions\n"
-           "    FunctionalClass clsOrder\n"
+           "    GeneralClass clsOrder\n"
            "  FormWindow frmOrders\n"
            "    MessageActions\n"
            "      On DVM_Create\n"

@@ -42,7 +42,7 @@ const ClassOfKinds kFactoryTable[] = {
     {kind::MessageActions, kind::MessageActions, "CKActionBlock"},
     {kind::WindowHandleDeclaration, kind::WindowHandleDeclaration, "CKVariable"},
     {kind::LongStringDeclaration, kind::LongStringDeclaration, "CKVariable"},
-    {kind::SqlHandleDeclaration, kind::SqlHandleDeclaration, "CKVariable"},
+    {kind::SessionHandleDeclaration, kind::SessionHandleDeclaration, "CKVariable"},
     {kind::FileHandleDeclaration, kind::FileHandleDeclaration, "CKVariable"},
     {kind::ClassInstance, kind::ClassInstance, "CKVariable"},
     {kind::LibraryInclude, kind::LibraryInclude, "CKLibrary"},

@@ -17,7 +17,7 @@
 namespace {
 
 const char kActions[] =
-    "Application Actions\n"
+    "Application MessageDemo\n"
     "  FormWindow frmOrders\n"
     "    Contents\n"
     "      PushButton pbInvoke\n"

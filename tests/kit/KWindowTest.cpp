@@ -2,6 +2,7 @@
 // outline units and pixels, data type, maximum data length, title and the
 // enclosing container.
 #include <clocale>
+#include <functional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ std::string LayoutOutline() {
                        "      DataField dfAmount\n" +
                        PropertyLine(4, kind::Width, "2.25\"") +
                        PropertyLine(4, kind::DataType, "number") +
-                       "      DataField dfNoLength\n" + PropertyLine(4, kind::Width, "1") +
+                       // A window of a kind known only by its number holds nothing unwritten.
+                       "      9 dfNoLength\n" + PropertyLine(4, kind::Width, "1") +
                        "      PushButton pbSave\n" + PropertyLine(4, kind::Width, "1");
     const char* lengths[][2] = {{"dfDefault", "Default"},      {"dfClassDefault", "Class Default"},
                                 {"dfHundred", "100"},          {"dfZero", "0"},
@@ -285,6 +287,38 @@ TEST_F(KitWindow, SetRectWritesLeftTopWidthAndHeight) {
     EXPECT_EQ(7, untouched);
     EXPECT_FALSE(bare.SetDimension(kind::Height, 30, TRUE));
     EXPECT_EQ("", Property("dfNoLength", kind::Height));
+}
+
+// SetRect writes quietly (the host moves the window itself); every other
+// window write tells the host what changed.
+TEST_F(KitWindow, WindowWritesNotifyTheHostExceptSetRect) {
+    CKWindow field(m_outline, Find("dfName"));
+    HITEM item = field.m_hItem;
+    const int geometry[] = {kind::Left, kind::Top, kind::Width, kind::Height};
+    int before[4];
+    for (int i = 0; i < 4; ++i)
+        before[i] = MervikNotificationCount(m_outline, item, geometry[i]);
+    RECT rect = {10, 20, 110, 70};
+    ASSERT_TRUE(field.SetRect(rect));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(before[i], MervikNotificationCount(m_outline, item, geometry[i])) << geometry[i];
+
+    struct Case {
+        const char* what;
+        int kind;
+        std::function<BOOL()> write;
+    } cases[] = {
+        {"SetTitle", kind::Title, [&] { return field.SetTitle("Name"); }},
+        {"SetDataType", kind::DataType, [&] { return field.SetDataType(kind::NumberDeclaration); }},
+        {"SetMaxDataLength", kind::MaxDataLength, [&] { return field.SetMaxDataLength(8); }},
+        {"SizeToChars", kind::Width, [&] { return field.SizeToChars(10, 5); }},
+        {"SetDimension", kind::Left, [&] { return field.SetDimension(kind::Left, 12, TRUE); }},
+    };
+    for (const Case& c : cases) {
+        int notified = MervikNotificationCount(m_outline, item, c.kind);
+        EXPECT_TRUE(c.write()) << c.what;
+        EXPECT_EQ(notified + 1, MervikNotificationCount(m_outline, item, c.kind)) << c.what;
+    }
 }
 
 TEST_F(KitWindow, SizeToDataLengthKeepsTheCountBetweenItsBounds) {

@@ -78,7 +78,7 @@ TEST_F(OutlineCore, NumberedPropertyHeldOnTheItemOrAsSubItem) {
 
     EXPECT_EQ(field, lib.FindSubItem(o, field, kind::Left));
     EXPECT_EQ(title, lib.FindSubItem(o, form, kind::Title));
-    EXPECT_EQ(0u, lib.FindSubItem(o, form, kind::Left));
+    EXPECT_EQ(0u, lib.FindSubItem(o, contents, kind::Left));
 
     uint32_t h = 0;
     ASSERT_TRUE(lib.ItemProperty(o, field, kind::Left, 0, &h));
@@ -101,6 +101,48 @@ TEST_F(OutlineCore, NumberedPropertyHeldOnTheItemOrAsSubItem) {
     EXPECT_EQ("Customers", Text(title));
     EXPECT_TRUE(lib.SetItemText(o, title, "Open\norders", 2));
     EXPECT_EQ("Open\norders", Text(title));
+}
+
+// What a window of each kind holds before anyone writes it: found on the item,
+// read as its value, and stored on the item only once written.
+TEST_F(OutlineCore, WindowsHoldTheirKindsPropertiesBeforeTheyAreWritten) {
+    uint32_t multiline = Add(contents, kind::MultilineField, "mlNotes");
+    uint32_t line = Add(contents, kind::Line, "");
+    uint32_t function = Add(app, kind::Function, "Compute");
+    struct Case {
+        uint32_t item;
+        int property;
+        const char* value; // null: not held
+    } cases[] = {
+        {field, kind::MaxDataLength, "Default"}, {field, kind::DataType, "String"},
+        {field, kind::Editable, "Yes"},          {field, kind::Width, "0"},
+        {field, kind::Title, nullptr},           {multiline, kind::DataType, "Long String"},
+        {button, kind::Title, ""},               {button, kind::Height, "0"},
+        {button, kind::Editable, nullptr},       {button, kind::DataType, nullptr},
+        {form, kind::Title, ""},                 {form, kind::Top, "0"},
+        {form, kind::DataType, nullptr},         {line, kind::LineSecondY, "0"},
+        {line, kind::Left, nullptr},             {contents, kind::Left, nullptr},
+        {function, kind::Title, nullptr},        {app, kind::Width, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(lib.ItemKind(o, c.item)) + "/" + std::to_string(c.property));
+        uint32_t h = 0;
+        if (c.value == nullptr) {
+            EXPECT_EQ(0u, lib.FindSubItem(o, c.item, c.property));
+            EXPECT_FALSE(lib.ItemProperty(o, c.item, c.property, 1, &h));
+            continue;
+        }
+        EXPECT_EQ(c.item, lib.FindSubItem(o, c.item, c.property));
+        ASSERT_TRUE(lib.ItemProperty(o, c.item, c.property, 1, &h));
+        EXPECT_EQ(c.value, lib.strings.TextOf(h));
+        EXPECT_EQ(nullptr, lib.outlines.FindItem(o, c.item)->FindNumbered(c.property));
+    }
+    // Once written, the value is the item's own.
+    ASSERT_TRUE(lib.SetItemProperty(o, field, kind::Editable, "No", 1));
+    ASSERT_NE(nullptr, lib.outlines.FindItem(o, field)->FindNumbered(kind::Editable));
+    uint32_t h = 0;
+    ASSERT_TRUE(lib.ItemProperty(o, field, kind::Editable, 1, &h));
+    EXPECT_EQ("No", lib.strings.TextOf(h));
 }
 
 TEST_F(OutlineCore, NamedPropertiesAreByteBlocksOfTheirStoredLength) {
@@ -146,6 +188,17 @@ TEST_F(OutlineCore, FindsNamedChildrenByTheCutName) {
     EXPECT_EQ(0u, lib.FindNamedChild(o, contents, 0, "dfname"));
     EXPECT_EQ(0u, lib.FindNamedChild(o, form, 999, "dfName"));
     EXPECT_EQ(0u, lib.FindNamedChild(o, form, 0, nullptr));
+}
+
+// An include is named by its whole file name, which may hold ':' or blanks.
+TEST_F(OutlineCore, FindsIncludesByTheirWholeFileName) {
+    uint32_t libraries = Add(app, kind::Libraries, "");
+    uint32_t byPath = Add(libraries, kind::LibraryInclude, "C:\\libs\\orders.lib");
+    uint32_t withBlank = Add(libraries, kind::DynamicLibraryInclude, "my orders.lib");
+    EXPECT_EQ(byPath, lib.FindNamedChild(o, app, kind::Libraries, "C:\\libs\\orders.lib"));
+    EXPECT_EQ(withBlank, lib.FindNamedChild(o, app, kind::Libraries, "my orders.lib"));
+    EXPECT_EQ(0u, lib.FindNamedChild(o, app, kind::Libraries, "C"));
+    EXPECT_EQ(0u, lib.FindNamedChild(o, app, kind::Libraries, "my"));
 }
 
 TEST_F(OutlineCore, InsertsAfterAChildOrFirstAndRefusesAForeignAfter) {
@@ -220,6 +273,30 @@ TEST_F(OutlineCore, DefaultNamesTakeTheSmallestFreeNumberInTheTopWindow) {
     ASSERT_TRUE(lib.SetDefaultName(o, button));
     EXPECT_EQ("pb1", Text(button));
     EXPECT_FALSE(lib.SetDefaultName(o, contents));
+}
+
+// A number is taken by a name that goes on from it with a non-digit (a wired
+// button keeps its number in front of its wiring), not by a longer number.
+TEST_F(OutlineCore, DefaultNamesSkipNumbersThatWiredNamesBeginWith) {
+    struct Case {
+        const char* existing;
+        const char* expected;
+    } cases[] = {
+        {"pb1Commit_tx1", "pb2"}, {"pb1", "pb2"}, {"pb1:note", "pb2"},
+        {"pb10", "pb1"},          {"pb01x", "pb1"}, {"pbx1", "pb1"}, {"Pb1x", "pb1"},
+    };
+    uint32_t other = Add(contents, kind::PushButton, "");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(lib.SetItemText(o, other, c.existing, 1));
+        ASSERT_TRUE(lib.SetDefaultName(o, button));
+        EXPECT_EQ(c.expected, Text(button)) << c.existing;
+    }
+    // Two buttons wired alike, each named when it was wired.
+    ASSERT_TRUE(lib.SetItemText(o, other, "", 1));
+    ASSERT_TRUE(lib.SetDefaultName(o, button));
+    ASSERT_TRUE(lib.SetItemText(o, button, (Text(button) + "Commit_tx1").c_str(), 1));
+    ASSERT_TRUE(lib.SetDefaultName(o, other));
+    EXPECT_EQ("pb2", Text(other));
 }
 
 TEST_F(OutlineCore, ChildKindsOfTypeNamesAndClassNames) {

@@ -101,6 +101,48 @@ TEST(OutlineFile, MalformedTextsAreRefusedAtTheirLine) {
     lib.CloseOutline(current);
 }
 
+// Properties a window holds without its file spelling them out are read
+// without being written: the untouched outline saves as it was loaded, and
+// only what was written is added.
+TEST(OutlineFile, HeldPropertiesThatWereOnlyReadAreNotSaved) {
+    Library& lib = TheLibrary();
+    const std::string text = "Application A\n"
+                             "  FormWindow frmOrders\n"
+                             "    Contents\n"
+                             "      PushButton pbCommit\n"
+                             "      DataField dfAmount\n"
+                             "        =230 \"0.1\\\"\"\n";
+    LoadResult loaded = LoadOutline(lib.outlines, text, "held");
+    ASSERT_NE(0u, loaded.outline) << loaded.line << ": " << loaded.message;
+    uint32_t o = loaded.outline;
+    uint32_t form = lib.FindNamedChild(o, lib.FirstChild(o, lib.RootItem(o)), 0, "frmOrders");
+    uint32_t button = lib.FindNamedChild(o, form, kind::Contents, "pbCommit");
+    uint32_t field = lib.FindNamedChild(o, form, kind::Contents, "dfAmount");
+    ASSERT_NE(0u, button);
+    ASSERT_NE(0u, field);
+    for (int property : {kind::MaxDataLength, kind::DataType, kind::Editable, kind::Width}) {
+        uint32_t h = 0;
+        EXPECT_EQ(field, lib.FindSubItem(o, field, property));
+        EXPECT_TRUE(lib.ItemProperty(o, field, property, 1, &h)) << property;
+    }
+    uint32_t h = 0;
+    EXPECT_TRUE(lib.ItemProperty(o, button, kind::Title, 1, &h));
+    EXPECT_EQ(text, SaveOutline(*lib.outlines.FindOutline(o)));
+
+    ASSERT_TRUE(lib.SetItemProperty(o, button, kind::Title, "Commit tx1", 1));
+    ASSERT_TRUE(lib.SetItemProperty(o, field, kind::Editable, "No", 1));
+    EXPECT_EQ("Application A\n"
+              "  FormWindow frmOrders\n"
+              "    Contents\n"
+              "      PushButton pbCommit\n"
+              "        =232 \"Commit tx1\"\n"
+              "      DataField dfAmount\n"
+              "        =230 \"0.1\\\"\"\n"
+              "        =71 \"No\"\n",
+              SaveOutline(*lib.outlines.FindOutline(o)));
+    EXPECT_TRUE(lib.CloseOutline(o));
+}
+
 TEST(OutlineFile, AnEmptyTextIsAnEmptyOutline) {
     Library& lib = TheLibrary();
     LoadResult result = LoadOutline(lib.outlines, "", "empty");

@@ -172,6 +172,11 @@ TEST_F(LoadedModule, PaletteEntriesAnswerWhatThePaletteObjectAnswers) {
     EXPECT_EQ(0u, value);
 }
 
+DWORD WINAPI RunIdle(void* entry) {
+    reinterpret_cast<PFN_ProcessDllIdle>(entry)();
+    return 7;
+}
+
 TEST_F(LoadedModule, MessageFilterAndIdleReturnAndNothingIsClaimed) {
     auto filter = Entry<PFN_FilterDllMsg>(ORD_FilterDllMsg);
     auto idle = Entry<PFN_ProcessDllIdle>(ORD_ProcessDllIdle);
@@ -181,8 +186,17 @@ TEST_F(LoadedModule, MessageFilterAndIdleReturnAndNothingIsClaimed) {
     msg.wParam = VK_TAB;
     EXPECT_FALSE(filter(&msg));
     EXPECT_FALSE(filter(nullptr));
-    idle(); // the loop ends by itself
-    idle();
+    // The idle loop ends by itself (the framework's handler wants two passes),
+    // each time it is called.
+    for (int call = 0; call < 2; ++call) {
+        HANDLE thread = CreateThread(nullptr, 0, RunIdle, reinterpret_cast<void*>(idle), 0, nullptr);
+        ASSERT_NE(nullptr, thread);
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 10000)) << "call " << call;
+        DWORD code = 0;
+        EXPECT_TRUE(GetExitCodeThread(thread, &code));
+        EXPECT_EQ(7u, code) << "idle returned";
+        CloseHandle(thread);
+    }
 }
 
 // A window of the component class, as the host creates it with its own instance.
