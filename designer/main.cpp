@@ -19,7 +19,7 @@
 namespace {
 
 const char kUsage[] =
-    "usage: designer [--module PATH] [--mervik PATH] [--exports] [--strict]\n"
+    "usage: designer [--module PATH] [--mervik PATH] [--exports] [--strict] [--recover]\n"
     "                [OUTLINE [--script FILE | -c COMMAND... | --surface | --open WINDOW\n"
     "                 --call ENTRY ITEM --save FILE]]\n"
     "  Loads MERVIK11.DLL and KORVAL11.DLL (default: beside designer.exe) with LoadLibraryA\n"
@@ -33,6 +33,8 @@ const char kUsage[] =
     "  --open, --call, --save  the same as -c \"open WINDOW\", \"call ENTRY ITEM\", \"save FILE\"\n"
     "  --exports          prints KORVAL11.DLL's export table\n"
     "  --strict           a command that leaves caller-owned host strings behind fails\n"
+    "  --recover          first replays OUTLINE.journal, left by a session that did not\n"
+    "                     end, onto OUTLINE (the same as a first command \"recover\")\n"
     "  --module, --mervik the DLLs to load instead of those beside designer.exe\n"
     "Exit code: 0 done, 1 a command failed or a file did not load, 2 a usage or script error.\n\n";
 
@@ -42,6 +44,7 @@ struct Options {
     bool exports = false;
     bool strict = false;
     bool surface = false;
+    bool recover = false;
     std::string outline;
     std::string script;
     std::vector<std::string> commands;
@@ -66,6 +69,8 @@ int ReadOptions(int argc, char** argv, Options& options) {
             options.strict = true;
         } else if (arg == "--surface") {
             options.surface = true;
+        } else if (arg == "--recover") {
+            options.recover = true;
         } else if (arg == "--script" && hasValue) {
             options.script = argv[++i];
         } else if (arg == "-c" && hasValue) {
@@ -95,8 +100,8 @@ int ReadOptions(int argc, char** argv, Options& options) {
                              "command line, not a script or -c\n");
         return kExitUsage;
     }
-    if (options.outline.empty() &&
-        (!options.script.empty() || !options.commands.empty() || options.surface)) {
+    if (options.outline.empty() && (!options.script.empty() || !options.commands.empty() ||
+                                    options.surface || options.recover)) {
         std::fprintf(stderr, "designer: the commands need an OUTLINE to work on\n");
         return kExitUsage;
     }
@@ -175,6 +180,8 @@ int Design(const Options& options, const MervikBinding& mervik, const KorvalBind
         std::string error;
         if (!session.Open(options.outline, error)) {
             std::fprintf(stderr, "designer: %s\n", error.c_str());
+        } else if (options.recover && (code = RunLines(session, {"recover"}, "--recover")) != 0) {
+            // nothing more runs on a session whose recovery failed
         } else if (!options.script.empty()) {
             code = RunScriptFile(session, options.script);
         } else if (!options.commands.empty()) {

@@ -19,6 +19,7 @@ struct Command {
     std::vector<std::string> names; // items: the entries whose data items are inputs
     int control = 0;    // answers: the dialog control's id
     bool preview = false;
+    bool force = false; // save --force: overwrite a file changed on disk since
     bool hasPosition = false;
     double x = 0, y = 0;          // place: the position in outline units (inches)
     int line = 0;                 // where it was read: script line or argument number

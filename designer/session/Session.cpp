@@ -15,6 +15,8 @@ DesignSession::DesignSession(const MervikBinding& mervik, const KorvalBinding& k
     : mervik_(mervik), korval_(korval), designer_(designer) {}
 
 DesignSession::~DesignSession() {
+    // A session that ends normally takes its journal with it; one that dies leaves it.
+    journal_.End();
     if (outline_ != 0)
         HOST_OPERATION_OF(mervik_, HostCloseOutline)(outline_);
 }
@@ -33,7 +35,50 @@ bool DesignSession::Open(const std::string& path, std::string& error) {
     outline_ = outline;
     openWindows_.clear();
     changes_.clear();
+    journal_.End();
+    path_ = path;
+    Remember(path);
+    journal_.Attach(path);
+    if (journal_.HasLeftover()) {
+        std::vector<std::string> lines;
+        std::string why;
+        std::size_t commands = 0;
+        if (journal_.ReadLeftover(lines, why))
+            for (const std::string& line : lines)
+                commands += IsBlankOrComment(line) || line.find_first_not_of(" \t") != 0 ? 0 : 1;
+        std::printf("%s: a session on %s did not end; the %zu commands it gave since its last "
+                    "save are kept there. 'recover' replays them onto %s and shows the diff "
+                    "(designer %s --recover in a script)\n",
+                    journal_.Path().c_str(), path.c_str(), commands, path.c_str(), path.c_str());
+        std::fflush(stdout);
+    }
     return true;
+}
+
+void DesignSession::Remember(const std::string& path) {
+    FileFingerprint print;
+    unsigned long code = 0;
+    if (TakeFingerprint(path, print, code))
+        onDisk_[FileKey(path)] = print;
+}
+
+void DesignSession::CheckUnchangedOnDisk(const std::string& path, bool force) const {
+    auto known = onDisk_.find(FileKey(path));
+    if (force || known == onDisk_.end())
+        return;
+    FileFingerprint now;
+    unsigned long code = 0;
+    if (!TakeFingerprint(path, now, code))
+        throw CommandError("cannot save to " + path + ": it cannot be read to see whether it "
+                           "changed since this session loaded or saved it: " +
+                           SystemMessage(code));
+    if (now.exists && now != known->second)
+        throw CommandError(path + " changed on disk since this session " +
+                           (known->second.exists ? "loaded or last saved it" : "found it missing") +
+                           " (now " + std::to_string(now.size) + " bytes, then " +
+                           std::to_string(known->second.size) +
+                           "; someone else wrote it): not saved. 'save --force " + path +
+                           "' overwrites it");
 }
 
 std::string DesignSession::OutlineText() const {
@@ -197,14 +242,33 @@ void DesignSession::Undo(const Command&) {
     std::printf("undone: %s\n", last.command.c_str());
 }
 
-void DesignSession::Save(const Command& command) const {
+void DesignSession::Save(const Command& command) {
+    CheckUnchangedOnDisk(command.value, command.force);
     SetLastError(0);
     if (!mervik_.saveFile(outline_, command.value.c_str())) {
         DWORD code = GetLastError();
         throw CommandError("cannot save to " + command.value + ": " +
                            (code != 0 ? SystemMessage(code) : "the outline library gave no reason"));
     }
+    Remember(command.value);
+    // The outline file holds every change now: the journal has nothing left to keep.
+    if (FileKey(command.value) == FileKey(path_))
+        journal_.End();
     std::printf("saved to %s\n", command.value.c_str());
+}
+
+void DesignSession::Journal(const Command& command) {
+    if (replaying_)
+        return;
+    std::string error, notice;
+    bool kept = journal_.Append(command, error, notice);
+    std::fflush(stdout);
+    if (!notice.empty())
+        std::fprintf(stderr, "designer: %s\n", notice.c_str());
+    if (!kept)
+        std::fprintf(stderr, "designer: '%s' is not journaled (a crash now loses it): %s\n",
+                     command.text.c_str(), error.c_str());
+    std::fflush(stderr);
 }
 
 void DesignSession::Screenshot(const Command& command) {

@@ -6,14 +6,17 @@
 
 #include <windows.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Command.h"
+#include "FileFingerprint.h"
 #include "KorvalBinding.h"
 #include "MervikBinding.h"
 #include "OutlineView.h"
+#include "SessionJournal.h"
 
 // The window class of the module's components: the class their component definition names.
 constexpr char kComponentClass[] = "ZCicsDataSource";
@@ -33,6 +36,8 @@ public:
     DesignSession& operator=(const DesignSession&) = delete;
 
     // Loads the outline file; false with the reason (and its line) when it does not load.
+    // A journal left beside it by a session that did not end is announced, and offered
+    // to 'recover'.
     bool Open(const std::string& path, std::string& error);
     // Runs one command; false with the reason, the outline unchanged.
     bool Execute(const Command& command, std::string& error);
@@ -83,7 +88,15 @@ private:
     void Print(const Command& command) const;
     void Diff(const Command& command) const;
     void Undo(const Command& command);
-    void Save(const Command& command) const;
+    void Save(const Command& command);
+    // Refuses to overwrite a file this session loaded or saved that has changed on disk
+    // since (someone else wrote it), unless forced.
+    void CheckUnchangedOnDisk(const std::string& path, bool force) const;
+    void Remember(const std::string& path);
+    void Recover(const Command& command);
+    // Appends a command that changed the outline to the journal; a journal that cannot
+    // be written is said, and the command stands.
+    void Journal(const Command& command);
     void Screenshot(const Command& command);
     void Probe(const Command& command);
     void Call(const Command& command);
@@ -99,4 +112,8 @@ private:
     bool quit_ = false;
     bool strict_ = false;
     std::string nobodyAnswers_;
+    std::string path_; // the outline file as the caller named it
+    std::map<std::string, FileFingerprint> onDisk_; // by FileKey: as loaded or last saved
+    SessionJournal journal_;
+    bool replaying_ = false; // a recover runs the journal's commands: not journaled again
 };

@@ -30,11 +30,16 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
             std::fprintf(stderr, "designer: %s\n", leak.c_str());
             std::fflush(stderr);
         }
+        bool journaled = (command.effect & kJournaled) != 0;
         if (changes) {
-            if (OutlineText() != before)
+            if (OutlineText() != before) {
                 changes_.push_back({command.text, before});
+                journaled = true;
+            }
             RebuildOpenWindows();
         }
+        if (journaled)
+            Journal(command);
         return true;
     } catch (const CommandError& e) {
         error = e.what();

@@ -52,8 +52,16 @@ bool ReadHelp(const Words& words, Command& command, std::string&) {
     return words.size() <= 2;
 }
 
-bool ReadOneFile(const Words& words, Command& command, std::string&) {
-    return words.size() == 2 && !(command.value = words[1].text).empty();
+bool ReadSave(const Words& words, Command& command, std::string&) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i].text == "--force" && !words[i].quoted && !command.force)
+            command.force = true;
+        else if (command.value.empty())
+            command.value = words[i].text;
+        else
+            return false;
+    }
+    return !command.value.empty();
 }
 
 bool ReadPlace(const Words& words, Command& command, std::string& error) {

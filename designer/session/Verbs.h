@@ -25,6 +25,8 @@ enum VerbEffect : unsigned {
     kOpensDialog = 2,    // the answers that follow it are gathered under it
     kAnswersDialog = 4,  // it belongs under the command that opened a dialog
     kEndsDialog = 8,     // the last answer to that dialog
+    kJournaled = 16,     // changes the outline without a before-text of its own (undo):
+                         // journaled when it succeeds
 };
 
 // A form of a verb in the help and what it does (lines apart by '\n').  An answer form
