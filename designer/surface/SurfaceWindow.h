@@ -31,6 +31,10 @@ private:
     // A gesture on a design window or a key, taken before the window it went to sees it.
     bool TakeGesture(const MSG& message);
     void Click(HWND window, POINT screen);
+    // The item's context menu; only a data source has one.
+    void ContextMenu(HWND window, POINT screen);
+    // The file dialog, then the copybook's preview; OK runs the one `items` command.
+    void DataItemsFromCopybook(const std::string& source);
     void Layout();
     void Log(const std::string& line);
     // After each command: the design windows inside the form pane, the outline pane and
