@@ -69,9 +69,9 @@ void Fill(HWND dialog, const Preview& preview) {
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT,
                  LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     AddColumn(list, 0, "DSITEMS name", 170);
-    AddColumn(list, 1, "STR/NUM", 60);
+    AddColumn(list, 1, "STR/NUM", 70);
     AddColumn(list, 2, "length", 50);
-    AddColumn(list, 3, "COBOL name (line)", std::max(100, width - 300));
+    AddColumn(list, 3, "COBOL name (line)", std::max(100, width - 310));
     for (std::size_t i = 0; i < reading.items.size(); ++i) {
         const copybook::DataItem& item = reading.items[i];
         int row = static_cast<int>(i);

@@ -188,6 +188,12 @@ void SurfaceWindow::Log(const std::string& line) {
     SendMessageA(log_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((text + "\r\n").c_str()));
 }
 
+void SurfaceWindow::Note(const std::string& comment) {
+    Log(comment);
+    std::printf("%s\n", comment.c_str());
+    std::fflush(stdout);
+}
+
 int SurfaceWindow::Run(DesignSession& session) {
     session_ = &session;
     OutlineView view = session.View();
@@ -297,10 +303,7 @@ void SurfaceWindow::Refresh() {
 void SurfaceWindow::Select(const std::string& name) {
     selected_ = name;
     // A selection changes nothing: a comment in the log, which stays a script that replays.
-    std::string note = "# selected " + (name.empty() ? std::string("nothing") : name);
-    Log(note);
-    std::printf("%s\n", note.c_str());
-    std::fflush(stdout);
+    Note("# selected " + (name.empty() ? std::string("nothing") : name));
     outline_.Select(session_->View(), name);
     ShowStatus();
 }
@@ -422,7 +425,7 @@ void SurfaceWindow::DataItemsFromCopybook(const std::string& source) {
         reading = session_->ReadItemsOf(source, file);
     } catch (const CommandError& error) {
         // Nothing runs: the log keeps the reason as a comment, the person sees it.
-        Log("# items " + source + " from " + file + ": " + error.what());
+        Note("# items " + source + " from " + file + ": " + error.what());
         MessageBoxA(window_, error.what(), "Data items from copybook", MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -37,6 +37,8 @@ private:
     void DataItemsFromCopybook(const std::string& source);
     void Layout();
     void Log(const std::string& line);
+    // A comment in the log and on standard output: what changed nothing, for the script.
+    void Note(const std::string& comment);
     // After each command: the design windows inside the form pane, the outline pane and
     // the status bar as the outline now is.
     void Refresh();

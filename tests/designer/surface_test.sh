@@ -21,6 +21,7 @@ trap finish EXIT
 cd "$work"
 cp "$fixture" form.outline
 cp "$copybook" groups.cpy
+cp "$(dirname "$copybook")/bad_indicator.cpy" refused.cpy
 
 fail() {
     echo "FAILED: $*"
@@ -163,20 +164,37 @@ palette 0
 click $((form_x + 300)) $((form_y + 60))
 wait_for '^> place program-service ps1 in frmOrders at ' out.txt
 dialog() { # title: waits for the window and gives it the keyboard
-    local id
-    id=$(timeout 60 xdotool search --sync --name "^$1\$" | head -n 1) || true
+    # A search fails outright when a window it looks at goes away meanwhile (the file
+    # dialog closing): it is asked again.
+    local id=
+    for _ in $(seq 600); do
+        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -z "$id" ] || break
+        kill -0 "$pid" 2>/dev/null || fail "designer ended while waiting for '$1'"
+        sleep 0.2
+    done
     [ -n "$id" ] || fail "no window named '$1'"
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    sleep 0.5
+    timeout 10 xdotool windowfocus --sync "$id" 2>/dev/null || true
+    sleep 1
 }
-items_gesture() { # keys in the preview
+pick_copybook() { # file: the context menu, then the file typed into the file dialog
+    local before
+    before=$(count '^# selected ps1$')
     xdotool mousemove $((form_x + 305)) $((form_y + 65)) click 3
-    wait_for '^# selected ps1$' out.txt
-    sleep 0.5
+    # The right-click selects ps1 before its menu opens.
+    for _ in $(seq 600); do
+        [ "$(count '^# selected ps1$')" -gt "$before" ] && break
+        sleep 0.1
+    done
+    [ "$(count '^# selected ps1$')" -gt "$before" ] || fail "the right-click did not select ps1"
+    sleep 1
     xdotool key d
     dialog 'Data items of ps1 from copybook'
-    xdotool type --delay 20 groups.cpy
+    xdotool type --delay 20 "$1"
     xdotool key Return
+}
+items_gesture() { # keys in the preview
+    pick_copybook groups.cpy
     dialog 'Data items from groups.cpy'
     xdotool key "$@"
 }
@@ -193,6 +211,14 @@ items_gesture space Escape
 save
 [ "$(count '^> items ')" -eq 1 ] || fail "a cancelled preview ran a command"
 cmp -s form.outline items.outline || fail "a cancelled preview changed the outline"
+# A copybook the session refuses: its message, in a box and in the log, and nothing run.
+pick_copybook refused.cpy
+wait_for '^# items ps1 from refused.cpy: refused.cpy:[0-9]+: ' out.txt
+dialog 'Data items from copybook'
+xdotool key Return
+save
+[ "$(count '^> items ')" -eq 1 ] || fail "a refused copybook ran a command"
+cmp -s form.outline items.outline || fail "a refused copybook changed the outline"
 
 xdotool key Escape
 xdotool type --delay 20 'quit'
