@@ -18,6 +18,10 @@
 #include "OutlineView.h"
 #include "SessionJournal.h"
 
+namespace copybook {
+struct Reading;
+}
+
 // The window class of the module's components: the class their component definition names.
 constexpr char kComponentClass[] = "ZCicsDataSource";
 
@@ -51,6 +55,10 @@ public:
     DWORD Outline() const { return outline_; }
     // The open outline as it is now, for a view that shows it (the design surface).
     OutlineView View() const { return OutlineView(mervik_, outline_); }
+    // What `items NAME from FILE` would read, every item an output, for a preview in which
+    // the person picks the inputs; changes nothing.  Throws CommandError when NAME is no
+    // Program Service or the copybook cannot be read or is refused.
+    copybook::Reading ReadItemsOf(const std::string& name, const std::string& file);
 
 private:
     struct Change {
@@ -72,6 +80,8 @@ private:
     // The item's design window, its top-level window opened when needed.
     HWND DesignWindowOf(HITEM item);
     bool IsComponent(HITEM item) const;
+    // The Program Service NAME names; throws when it names anything else.
+    HITEM ProgramService(const std::string& name) const;
     // The item's message actions (where the module writes generated code) as lines.
     std::string CodeOf(HITEM item) const;
     // Says so when an entry that writes code left the item's message actions as they were.

@@ -59,22 +59,37 @@ void PrintPreview(const std::string& source, const std::string& file,
                     entry.reason.c_str());
 }
 
+copybook::Reading ReadOrRefuse(const std::string& file, const std::vector<std::string>& inputs) {
+    copybook::Reading reading = copybook::ReadCopybook(ReadCopybookFile(file), file, inputs);
+    if (!reading.ok)
+        throw CommandError(reading.error);
+    return reading;
+}
+
 } // namespace
 
-void DesignSession::Items(const Command& command) {
+HITEM DesignSession::ProgramService(const std::string& name) const {
     OutlineView view = View();
-    HITEM source = Item(command.name);
+    HITEM source = Item(name);
     std::string flag;
     if (!IsComponent(source) || !view.NamedProperty(source, key::DataSource, flag) ||
         flag != key::FlagOn)
-        throw CommandError(command.name + " is no data source");
+        throw CommandError(name + " is no data source");
     if (view.NamedProperty(source, key::Transaction, flag) && flag == key::FlagOn)
-        throw CommandError(command.name + " is a transaction service: only a program service "
-                                          "has data items");
-    copybook::Reading reading =
-        copybook::ReadCopybook(ReadCopybookFile(command.value), command.value, command.names);
-    if (!reading.ok)
-        throw CommandError(reading.error);
+        throw CommandError(name + " is a transaction service: only a program service "
+                                  "has data items");
+    return source;
+}
+
+copybook::Reading DesignSession::ReadItemsOf(const std::string& name, const std::string& file) {
+    ProgramService(name);
+    return ReadOrRefuse(file, {});
+}
+
+void DesignSession::Items(const Command& command) {
+    OutlineView view = View();
+    HITEM source = ProgramService(command.name);
+    copybook::Reading reading = ReadOrRefuse(command.value, command.names);
     if (command.preview) {
         PrintPreview(command.name, command.value, reading);
         return;

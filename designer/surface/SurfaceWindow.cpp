@@ -1,13 +1,16 @@
 #include "SurfaceWindow.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "Command.h"
+#include "CopybookPreview.h"
 #include "KindTable.h"
+#include "PropertyKeys.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ constexpr int kCommandHeight = 24;
 // Where the first design window sits in the form pane; each next one a caption lower.
 constexpr int kFormMargin = 8;
 enum { kOutlineId = 100, kLogId, kCommandId, kStatusId };
+enum { kDataItemsFromCopybook = 1 };
 
 // Inches as `place ... at` reads them, to the hundredth.
 std::string InchText(int pixels, int perInch) {
@@ -50,10 +54,29 @@ std::string Quoted(const std::string& word) {
     return "\"" + word + "\"";
 }
 
+// The file as the person would type it: relative to where the designer stands when it
+// lies below, so that the log replays elsewhere.
+std::string AsTyped(const std::string& path) {
+    char here[MAX_PATH];
+    DWORD length = GetCurrentDirectoryA(MAX_PATH, here);
+    if (length == 0 || length >= MAX_PATH)
+        return path;
+    std::string prefix(here, length);
+    if (prefix.back() != '\\')
+        prefix += '\\';
+    if (path.size() > prefix.size() &&
+        CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, path.c_str(),
+                       static_cast<int>(prefix.size()), prefix.c_str(),
+                       static_cast<int>(prefix.size())) == CSTR_EQUAL)
+        return path.substr(prefix.size());
+    return path;
+}
+
 } // namespace
 
 HWND SurfaceWindow::Create(const std::string& outlinePath, const KorvalBinding& korval) {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES};
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES |
+                                                          ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA wc = {};
@@ -165,6 +188,12 @@ void SurfaceWindow::Log(const std::string& line) {
     SendMessageA(log_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((text + "\r\n").c_str()));
 }
 
+void SurfaceWindow::Note(const std::string& comment) {
+    Log(comment);
+    std::printf("%s\n", comment.c_str());
+    std::fflush(stdout);
+}
+
 int SurfaceWindow::Run(DesignSession& session) {
     session_ = &session;
     OutlineView view = session.View();
@@ -274,10 +303,7 @@ void SurfaceWindow::Refresh() {
 void SurfaceWindow::Select(const std::string& name) {
     selected_ = name;
     // A selection changes nothing: a comment in the log, which stays a script that replays.
-    std::string note = "# selected " + (name.empty() ? std::string("nothing") : name);
-    Log(note);
-    std::printf("%s\n", note.c_str());
-    std::fflush(stdout);
+    Note("# selected " + (name.empty() ? std::string("nothing") : name));
     outline_.Select(session_->View(), name);
     ShowStatus();
 }
@@ -319,6 +345,17 @@ bool SurfaceWindow::TakeGesture(const MSG& message) {
         Click(message.hwnd, screen);
         return true;
     }
+    if ((message.message == WM_RBUTTONDOWN || message.message == WM_RBUTTONUP) &&
+        session_->View().WindowItem(message.hwnd) != 0) {
+        // The menu opens when the button comes up, as the IDE's do.
+        if (message.message == WM_RBUTTONUP) {
+            POINT screen = {static_cast<short>(LOWORD(message.lParam)),
+                            static_cast<short>(HIWORD(message.lParam))};
+            ClientToScreen(message.hwnd, &screen);
+            ContextMenu(message.hwnd, screen);
+        }
+        return true;
+    }
     if (message.message != WM_KEYDOWN)
         return false;
     bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
@@ -343,4 +380,60 @@ bool SurfaceWindow::TakeGesture(const MSG& message) {
         return true;
     }
     return false;
+}
+
+void SurfaceWindow::ContextMenu(HWND window, POINT screen) {
+    OutlineView view = session_->View();
+    HITEM item = view.WindowItem(window);
+    std::string flag;
+    if (item == 0 || !view.NamedProperty(item, key::DataSource, flag) || flag != key::FlagOn)
+        return;
+    std::string name = view.Name(item);
+    Select(name);
+    // A Transaction Service has no data items: the entry is there, greyed.
+    bool transaction = view.NamedProperty(item, key::Transaction, flag) && flag == key::FlagOn;
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr)
+        return;
+    AppendMenuA(menu, MF_STRING | (transaction ? MF_GRAYED : 0), kDataItemsFromCopybook,
+                "&Data items from copybook...");
+    SetForegroundWindow(window_);
+    UINT chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0, window_,
+        nullptr));
+    DestroyMenu(menu);
+    if (chosen == kDataItemsFromCopybook)
+        DataItemsFromCopybook(name);
+}
+
+void SurfaceWindow::DataItemsFromCopybook(const std::string& source) {
+    char path[4 * MAX_PATH] = "";
+    std::string title = "Data items of " + source + " from copybook";
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window_;
+    dialog.lpstrFilter = "Copybooks (*.cpy;*.cbl;*.cob)\0*.cpy;*.cbl;*.cob\0All files\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.lpstrTitle = title.c_str();
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameA(&dialog))
+        return;
+    std::string file = AsTyped(path);
+    copybook::Reading reading;
+    try {
+        reading = session_->ReadItemsOf(source, file);
+    } catch (const CommandError& error) {
+        // Nothing runs: the log keeps the reason as a comment, the person sees it.
+        Note("# items " + source + " from " + file + ": " + error.what());
+        MessageBoxA(window_, error.what(), "Data items from copybook", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::vector<std::string> inputs;
+    if (!PickInputs(window_, file, reading, inputs))
+        return;
+    std::string command = "items " + Quoted(source) + " from " + Quoted(file);
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        command += (i == 0 ? " in " : ",") + inputs[i];
+    RunCommand(command);
 }

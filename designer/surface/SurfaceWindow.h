@@ -31,8 +31,14 @@ private:
     // A gesture on a design window or a key, taken before the window it went to sees it.
     bool TakeGesture(const MSG& message);
     void Click(HWND window, POINT screen);
+    // The item's context menu; only a data source has one.
+    void ContextMenu(HWND window, POINT screen);
+    // The file dialog, then the copybook's preview; OK runs the one `items` command.
+    void DataItemsFromCopybook(const std::string& source);
     void Layout();
     void Log(const std::string& line);
+    // A comment in the log and on standard output: what changed nothing, for the script.
+    void Note(const std::string& comment);
     // After each command: the design windows inside the form pane, the outline pane and
     // the status bar as the outline now is.
     void Refresh();

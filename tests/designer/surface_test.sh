@@ -4,10 +4,10 @@
 # and the saved file is checked; the log on standard output must show each gesture as the
 # command it ran.
 #
-#   surface_test.sh WINE_LOADER DESIGNER_EXE OUTLINE
+#   surface_test.sh WINE_LOADER DESIGNER_EXE OUTLINE COPYBOOK
 set -euo pipefail
 
-loader=$1 designer=$2 fixture=$3
+loader=$1 designer=$2 fixture=$3 copybook=$4
 command -v xdotool >/dev/null || { echo "xdotool is missing (tools/run installs it)"; exit 1; }
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run it through tools/run"; exit 1; }
 
@@ -20,6 +20,8 @@ finish() {
 trap finish EXIT
 cd "$work"
 cp "$fixture" form.outline
+cp "$copybook" groups.cpy
+cp "$(dirname "$copybook")/bad_indicator.cpy" refused.cpy
 
 fail() {
     echo "FAILED: $*"
@@ -155,6 +157,69 @@ picture undone.png
 same_forms start.png undone.png || fail "after undoing both, the form shows what it did not at the start"
 [ -z "${KORVAL_SURFACE_PICTURE:-}" ] || cp placed.png "$KORVAL_SURFACE_PICTURE"
 
+# 5. A Program Service's context menu: "Data items from copybook...", the file dialog
+# with the copybook's name typed, the preview with the second item ticked, OK: one
+# `items` command, echoed, with that item's entry as the input.
+palette 0
+click $((form_x + 300)) $((form_y + 60))
+wait_for '^> place program-service ps1 in frmOrders at ' out.txt
+dialog() { # title: waits for the window and gives it the keyboard
+    # A search fails outright when a window it looks at goes away meanwhile (the file
+    # dialog closing): it is asked again.
+    local id=
+    for _ in $(seq 600); do
+        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -z "$id" ] || break
+        kill -0 "$pid" 2>/dev/null || fail "designer ended while waiting for '$1'"
+        sleep 0.2
+    done
+    [ -n "$id" ] || fail "no window named '$1'"
+    timeout 10 xdotool windowfocus --sync "$id" 2>/dev/null || true
+    sleep 1
+}
+pick_copybook() { # file: the context menu, then the file typed into the file dialog
+    local before
+    before=$(count '^# selected ps1$')
+    xdotool mousemove $((form_x + 305)) $((form_y + 65)) click 3
+    # The right-click selects ps1 before its menu opens.
+    for _ in $(seq 600); do
+        [ "$(count '^# selected ps1$')" -gt "$before" ] && break
+        sleep 0.1
+    done
+    [ "$(count '^# selected ps1$')" -gt "$before" ] || fail "the right-click did not select ps1"
+    sleep 1
+    xdotool key d
+    dialog 'Data items of ps1 from copybook'
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+}
+items_gesture() { # keys in the preview
+    pick_copybook groups.cpy
+    dialog 'Data items from groups.cpy'
+    xdotool key "$@"
+}
+items_gesture Down space Return
+wait_for '^> items ps1 from groups.cpy in FIRST-NAME$' out.txt
+wait_for '^DSEnumItems\(ps1\) = 5: ' out.txt
+save
+tr -d '\r' <form.outline | grep -qF '@"DSITEMS" "5 CUST_ID OUT STR 8 FIRST_NAME IN STR 15 LAST_NAME OUT STR 20 BALANCE OUT NUM 11 STATUS_CODE OUT NUM 2' ||
+    fail "ps1's DSITEMS are not the copybook's with FIRST-NAME as the input"
+# Cancel in the preview runs nothing.
+cp form.outline items.outline
+items_gesture space Escape
+# The save comes after whatever the cancelled gesture would have run.
+save
+[ "$(count '^> items ')" -eq 1 ] || fail "a cancelled preview ran a command"
+cmp -s form.outline items.outline || fail "a cancelled preview changed the outline"
+# A copybook the session refuses: its message, in a box and in the log, and nothing run.
+pick_copybook refused.cpy
+wait_for '^# items ps1 from refused.cpy: refused.cpy:[0-9]+: ' out.txt
+dialog 'Data items from copybook'
+xdotool key Return
+save
+[ "$(count '^> items ')" -eq 1 ] || fail "a refused copybook ran a command"
+cmp -s form.outline items.outline || fail "a refused copybook changed the outline"
+
 xdotool key Escape
 xdotool type --delay 20 'quit'
 xdotool key Return
@@ -162,4 +227,4 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "designer ended with $status"
-echo "the surface placed, selected, undid and saved as the gestures asked"
+echo "the surface placed, selected, undid, read a copybook and saved as the gestures asked"
