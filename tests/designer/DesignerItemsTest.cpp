@@ -16,10 +16,6 @@ const char kOrderCopybook[] = "      * the order program's COMMAREA\n"
                               "           05  FILLER        PIC X(2).\n"
                               "           05  REPLY-TEXT    PIC X(40).\n";
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 class DesignerItems : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -12,10 +12,6 @@
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 // The reason Windows gives for an error, without its closing period and line end.
 std::string SystemText(DWORD code) {
     char text[512] = {};

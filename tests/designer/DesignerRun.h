@@ -22,3 +22,8 @@ std::string ReadText(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 // The fixture's text, from the fixtures copied beside the test programs.
 std::string Fixture(const char* name);
+
+// Whether the program's output holds the part, as the session tests ask of it.
+inline bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
