@@ -8,109 +8,13 @@
 set -euo pipefail
 
 loader=$1 designer=$2 fixture=$3 copybook=$4
-command -v xdotool >/dev/null || { echo "xdotool is missing (tools/run installs it)"; exit 1; }
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run it through tools/run"; exit 1; }
-
-work=$(mktemp -d)
-pid=
-finish() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
+. "$(dirname "$0")/surface_driver.sh"
 cd "$work"
 cp "$fixture" form.outline
 cp "$copybook" groups.cpy
 cp "$(dirname "$copybook")/bad_indicator.cpy" refused.cpy
 
-fail() {
-    echo "FAILED: $*"
-    echo "--- designer's output"; cat out.txt
-    echo "--- designer's errors"; cat err.txt
-    exit 1
-}
-# Waits until the file has a line matching the pattern (the emulated i686 build is slow).
-wait_for() { # pattern file [seconds]
-    local limit=$((${3:-60} * 10))
-    for _ in $(seq "$limit"); do
-        tr -d '\r' <"$2" 2>/dev/null | grep -qE "$1" && return 0
-        kill -0 "$pid" 2>/dev/null || fail "designer ended while waiting for '$1'"
-        sleep 0.1
-    done
-    fail "no '$1' in $2"
-}
-# Wine writes a console program's lines with CR LF.
-count() { tr -d '\r' <out.txt | grep -cE "$1" || true; }
-
-# Ctrl+S, then the number of saves so far, once this one is done.
-saves=0
-save() {
-    saves=$((saves + 1))
-    xdotool key ctrl+s
-    for _ in $(seq 600); do
-        [ "$(count '^saved to form.outline')" -ge "$saves" ] && return 0
-        sleep 0.1
-    done
-    fail "Ctrl+S saved nothing"
-}
-
-"$loader" "$designer" --surface form.outline >out.txt 2>err.txt &
-pid=$!
-# The surface lists where its design windows are once it shows them.
-wait_for '^> windows' out.txt 300
-wait_for '^  frmOrders .* at -?[0-9]+,-?[0-9]+ size' out.txt
-read -r form_x form_y < <(sed -nE '/^> windows/,$ s/^  frmOrders .* at (-?[0-9]+),(-?[0-9]+) size.*/\1 \2/p' out.txt)
-window=$(xdotool search --name 'designer - form.outline' | head -n 1)
-[ -n "$window" ] || fail "no X window named 'designer - form.outline'"
-xdotool windowfocus --sync "$window" || true
-
-# The layout the surface gives its panes: the form pane at 170 from the left of the
-# client area, with a 2-pixel edge; the form 8 pixels inside it; palette entries 28
-# pixels apart from 8 down, their buttons from 36 to 162 across.
-pane_x=$((form_x - 10)) pane_y=$((form_y - 10))
-palette() { # entry index
-    xdotool mousemove $((pane_x - 170 + 99)) $((pane_y + 8 + $1 * 28 + 12)) click 1
-}
-click() { # x y, screen
-    xdotool mousemove "$1" "$2" click 1
-}
-
-# A command typed on the command line (Escape gives it the keyboard); its output waited for.
-type_command() { # command, pattern of its output
-    xdotool key Escape
-    xdotool type --delay 20 "$1"
-    xdotool key Return
-    wait_for "$2" out.txt
-}
-picture() { # file
-    type_command "screenshot designer $1" "^screenshot of the designer \([0-9]+x[0-9]+\) saved to $1"
-    [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$1 is no PNG"
-}
-# Whether two pictures of the surface show the same pixels in the form pane (the log and
-# the status bar differ between them).  The designer writes 8-bit RGB rows, each with
-# filter 0.
-same_forms() { # picture picture
-    python3 - "$1" "$2" $((pane_x - window_x)) $((pane_y - window_y)) 400 300 <<'PY'
-import struct, sys, zlib
-def rows(path):
-    data, at, packed = open(path, "rb").read(), 8, b""
-    while at < len(data):
-        size, = struct.unpack(">I", data[at:at + 4])
-        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + size]
-        if kind == b"IHDR":
-            width, height = struct.unpack(">II", body[:8])
-        elif kind == b"IDAT":
-            packed += body
-        at += 12 + size
-    raw, stride = zlib.decompress(packed), 1 + 3 * width
-    return [raw[r * stride + 1:(r + 1) * stride] for r in range(height)]
-x, y, w, h = map(int, sys.argv[3:7])
-crop = lambda picture: [row[3 * x:3 * (x + w)] for row in rows(picture)[y:y + h]]
-sys.exit(0 if crop(sys.argv[1]) == crop(sys.argv[2]) else 1)
-PY
-}
-read -r window_x window_y < <(xdotool getwindowgeometry "$window" |
-                              sed -nE 's/^ *Position: (-?[0-9]+),(-?[0-9]+).*/\1 \2/p')
+start_surface form.outline
 
 save
 cp form.outline before.outline
@@ -163,20 +67,6 @@ same_forms start.png undone.png || fail "after undoing both, the form shows what
 palette 0
 click $((form_x + 300)) $((form_y + 60))
 wait_for '^> place program-service ps1 in frmOrders at ' out.txt
-dialog() { # title: waits for the window and gives it the keyboard
-    # A search fails outright when a window it looks at goes away meanwhile (the file
-    # dialog closing): it is asked again.
-    local id=
-    for _ in $(seq 600); do
-        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -z "$id" ] || break
-        kill -0 "$pid" 2>/dev/null || fail "designer ended while waiting for '$1'"
-        sleep 0.2
-    done
-    [ -n "$id" ] || fail "no window named '$1'"
-    timeout 10 xdotool windowfocus --sync "$id" 2>/dev/null || true
-    sleep 1
-}
 pick_copybook() { # file: the context menu, then the file typed into the file dialog
     local before
     before=$(count '^# selected ps1$')
