@@ -8,6 +8,7 @@
 #include "ExportGuard.h"
 #include "Library.h"
 #include "MervikApi.h"
+#include "ProcessStart.h"
 #include "WholeFile.h"
 
 using mervik::Guarded;
@@ -56,15 +57,8 @@ BOOL MervikSetCurrentOutline(DWORD outline) {
 }
 
 DWORD MervikAddItem(DWORD outline, DWORD parent, int kind, const char* text) {
-    return Guarded<DWORD>(0, [&] {
-        mervik::Library& library = TheLibrary();
-        DWORD item = library.InsertItem(outline, parent, library.LastChild(outline, parent), kind);
-        if (item != 0 && text != nullptr && !library.SetItemText(outline, item, text, mervik::LineCount(text))) {
-            library.DeleteItem(outline, item); // no item without the text it was asked for
-            return DWORD{0};
-        }
-        return item;
-    });
+    return Guarded<DWORD>(0,
+                          [&] { return DWORD(TheLibrary().AddItem(outline, parent, kind, text)); });
 }
 
 BOOL MervikSetItemProtected(DWORD outline, DWORD item, BOOL isProtected) {
@@ -156,7 +150,7 @@ HWND MervikOpenDesignWindows(DWORD outline, DWORD item) {
 }
 
 DWORD MervikLiveStringCount(void) {
-    return static_cast<DWORD>(TheLibrary().LiveCallerStrings());
+    return Guarded<DWORD>(0, [&] { return static_cast<DWORD>(TheLibrary().LiveCallerStrings()); });
 }
 
 int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
@@ -164,7 +158,7 @@ int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
 }
 
 void MervikSetExecuteAnswer(BOOL answer, DWORD result) {
-    TheLibrary().SetExecuteAnswer(answer != 0, result);
+    Guarded([&] { TheLibrary().SetExecuteAnswer(answer != 0, result); });
 }
 
 DWORD MervikItemModifiedFlags(DWORD outline, DWORD item) {
@@ -172,7 +166,7 @@ DWORD MervikItemModifiedFlags(DWORD outline, DWORD item) {
 }
 
 void MervikSetExecuteStarts(BOOL start) {
-    TheLibrary().SetExecuteStarts(start != 0);
+    Guarded([&] { TheLibrary().SetCommandStarter(start != 0 ? mervik::StartProcess : nullptr); });
 }
 
 int MervikLastExecuted(char* buffer, int size) {
