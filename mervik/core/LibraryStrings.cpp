@@ -101,7 +101,7 @@ bool Library::Execute(const char* command, int mode, uint32_t* result) {
     run.lastMode = mode;
     ++run.executions;
     uint32_t value = run.result;
-    // A start that fails leaves the answer set for a recorded command in *result.
+    // A start that fails still writes the result set for a recorded command.
     bool done = run.starter != nullptr ? run.starter(command, &value) : run.answer;
     if (result != nullptr)
         *result = value;
