@@ -24,4 +24,19 @@ bool DecodeHostNumber(const unsigned char (&bytes)[kHostNumberBytes], double& va
     return true;
 }
 
+int HostNumberToPixels(const unsigned char (&bytes)[kHostNumberBytes], int perInch) {
+    double inches = 0;
+    if (perInch == 0 || !DecodeHostNumber(bytes, inches))
+        return 0;
+    double pixels = std::floor(inches * perInch + 0.5);
+    return std::fabs(pixels) < 1e9 ? static_cast<int>(pixels) : 0;
+}
+
+bool PixelsToHostNumber(int pixels, int perInch, unsigned char (&bytes)[kHostNumberBytes]) {
+    if (perInch == 0)
+        return false;
+    EncodeHostNumber(static_cast<double>(pixels) / perInch, bytes);
+    return true;
+}
+
 } // namespace mervik

@@ -19,9 +19,13 @@
 
 namespace mervik {
 
+// Starts a command line; true with the new process's id when it started.
+using CommandStarter = bool (*)(const char* commandLine, uint32_t* processId);
+
 struct RunRecord {
     bool executing = false;
-    bool starts = false; // whether HostExecute starts the command or only records it
+    // Starts the commands Execute is given; without one they are only recorded.
+    CommandStarter starter = nullptr;
     bool answer = true;  // what Execute answers
     uint32_t result = 0; // what Execute writes through its result pointer
     unsigned executions = 0;
@@ -82,23 +86,42 @@ public:
     // The previous mode; false for an unknown outline.
     bool SetOutlineMode(uint32_t o, bool on);
     bool IsEditOpen(uint32_t o) const;
+    // False when a bracket is open already.
+    bool OpenEdit();
     uint32_t EditMark(uint32_t i);
+    // False for a mark that is not of the open bracket.
+    bool CloseEdit(uint32_t mark);
+    // False when no bracket is open.
+    bool EndEdit();
     bool CloseOutline(uint32_t o);
     uint32_t CurrentOutline() const { return outlines.current; }
 
     // Strings.
     bool SetStringSize(uint32_t* h, uint32_t bytes);
     char* LockString(uint32_t h, uint32_t* length);
+    // Only caller-owned strings can be freed.
+    bool FreeString(uint32_t h);
     uint32_t ConvertText(uint32_t h);
     uint32_t StringById(int id);
+    uint32_t CreateStringArray(int initialCount);
+    bool ResizeStringArray(uint32_t a, int first, int count);
+    // The array takes the caller-owned string over; refused, the caller keeps it.
+    bool SetArrayString(uint32_t a, uint32_t h, int index);
+    // The array's own string when *h is 0, else a copy into *h.
+    bool GetArrayString(uint32_t a, uint32_t* h, int index);
+    bool DestroyStringArray(uint32_t a);
 
     // Running the designed application.
     bool SetExecuting(bool executing);
+    // Records the command, then starts it when a starter is set (the answer and
+    // *result are then the start's), else answers what SetExecuteAnswer set.
     bool Execute(const char* command, int mode, uint32_t* result);
 
     // The library's own API (MervikApi.h), for the IDE and its tests: opening,
     // loading and saving whole outlines, and what the library recorded.
     uint32_t OpenOutline(const std::string& name);
+    // A new last child of parent with that text; 0, and no item, when the text is refused.
+    uint32_t AddItem(uint32_t o, uint32_t parent, int itemKind, const char* text);
     bool SetCurrentOutline(uint32_t o);
     bool SetItemProtected(uint32_t o, uint32_t i, bool isProtected);
     // The first item of the outline (comments aside) whose text names `name`; 0 for none.
@@ -116,7 +139,7 @@ public:
     uint32_t ItemModifiedFlags(uint32_t o, uint32_t i) const;
     std::size_t LiveCallerStrings() const { return strings.LiveCallerStrings(); }
     void SetExecuteAnswer(bool answer, uint32_t result);
-    void SetExecuteStarts(bool starts) { run.starts = starts; }
+    void SetCommandStarter(CommandStarter starter) { run.starter = starter; }
     const std::string& LastExecuted() const { return run.lastCommand; }
 
     unsigned classUpdates = 0;

@@ -8,6 +8,23 @@ namespace mervik {
 
 uint32_t Library::OpenOutline(const std::string& name) { return outlines.Open(name); }
 
+uint32_t Library::AddItem(uint32_t o, uint32_t parent, int itemKind, const char* text) {
+    uint32_t item = InsertItem(o, parent, LastChild(o, parent), itemKind);
+    if (item == 0 || text == nullptr)
+        return item;
+    // No item is left without the text it was asked for, refused or not stored.
+    bool written = false;
+    try {
+        written = SetItemText(o, item, text, LineCount(text));
+    } catch (...) {
+        DeleteItem(o, item);
+        throw;
+    }
+    if (!written)
+        DeleteItem(o, item);
+    return written ? item : 0;
+}
+
 bool Library::SetCurrentOutline(uint32_t o) {
     if (outlines.FindOutline(o) == nullptr)
         return false;

@@ -68,8 +68,20 @@ bool Library::IsEditOpen(uint32_t o) const {
     return outlines.FindOutline(o) != nullptr && edit.IsOpen();
 }
 
+bool Library::OpenEdit() {
+    return edit.Open();
+}
+
 uint32_t Library::EditMark(uint32_t i) {
     return outlines.FindAnyItem(i) != nullptr ? edit.Mark(i) : 0;
+}
+
+bool Library::CloseEdit(uint32_t mark) {
+    return edit.Close(mark);
+}
+
+bool Library::EndEdit() {
+    return edit.End();
 }
 
 } // namespace mervik

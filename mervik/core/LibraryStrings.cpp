@@ -1,4 +1,4 @@
-// The string operations of the library and the run record.
+// The string and string-array operations of the library and the run record.
 #include <cctype>
 
 #include "ItemKinds.h"
@@ -37,6 +37,10 @@ char* Library::LockString(uint32_t h, uint32_t* length) {
     return string != nullptr ? string->bytes.data() : nullptr;
 }
 
+bool Library::FreeString(uint32_t h) {
+    return strings.Free(h);
+}
+
 // A label caption: each word starts with a capital, the rest in small letters.
 uint32_t Library::ConvertText(uint32_t h) {
     if (strings.Find(h) == nullptr)
@@ -64,6 +68,26 @@ uint32_t Library::StringById(int id) {
     return 0;
 }
 
+uint32_t Library::CreateStringArray(int initialCount) {
+    return strings.CreateArray(initialCount);
+}
+
+bool Library::ResizeStringArray(uint32_t a, int first, int count) {
+    return strings.ResizeArray(a, first, count);
+}
+
+bool Library::SetArrayString(uint32_t a, uint32_t h, int index) {
+    return strings.SetArrayString(a, h, index);
+}
+
+bool Library::GetArrayString(uint32_t a, uint32_t* h, int index) {
+    return strings.GetArrayString(a, h, index);
+}
+
+bool Library::DestroyStringArray(uint32_t a) {
+    return strings.DestroyArray(a);
+}
+
 bool Library::SetExecuting(bool executing) {
     bool previous = run.executing;
     run.executing = executing;
@@ -76,9 +100,12 @@ bool Library::Execute(const char* command, int mode, uint32_t* result) {
     run.lastCommand = command;
     run.lastMode = mode;
     ++run.executions;
+    uint32_t value = run.result;
+    // A start that fails still writes the result set for a recorded command.
+    bool done = run.starter != nullptr ? run.starter(command, &value) : run.answer;
     if (result != nullptr)
-        *result = run.result;
-    return run.answer;
+        *result = value;
+    return done;
 }
 
 } // namespace mervik

@@ -1,14 +1,13 @@
 // The named API of MERVIK11.DLL (MervikApi.h).
 #include <algorithm>
-#include <cstdio>
-#include <new>
 #include <string>
 
 #include "DesignWindows.h"
 #include "ExportGuard.h"
 #include "Library.h"
 #include "MervikApi.h"
-#include "WholeFile.h"
+#include "OutlineFiles.h"
+#include "ProcessStart.h"
 
 using mervik::Guarded;
 using mervik::TheLibrary;
@@ -39,12 +38,6 @@ DWORD Loaded(const mervik::LoadResult& result, int* errorLine, char* message, in
     return result.outline;
 }
 
-// Why the process's last save failed; empty after one that succeeded.
-std::string& SaveFailure() {
-    static std::string reason;
-    return reason;
-}
-
 } // namespace
 
 DWORD MervikOpenOutline(const char* name) {
@@ -56,15 +49,8 @@ BOOL MervikSetCurrentOutline(DWORD outline) {
 }
 
 DWORD MervikAddItem(DWORD outline, DWORD parent, int kind, const char* text) {
-    return Guarded<DWORD>(0, [&] {
-        mervik::Library& library = TheLibrary();
-        DWORD item = library.InsertItem(outline, parent, library.LastChild(outline, parent), kind);
-        if (item != 0 && text != nullptr && !library.SetItemText(outline, item, text, mervik::LineCount(text))) {
-            library.DeleteItem(outline, item); // no item without the text it was asked for
-            return DWORD{0};
-        }
-        return item;
-    });
+    return Guarded<DWORD>(0,
+                          [&] { return DWORD(TheLibrary().AddItem(outline, parent, kind, text)); });
 }
 
 BOOL MervikSetItemProtected(DWORD outline, DWORD item, BOOL isProtected) {
@@ -79,22 +65,7 @@ DWORD MervikFindItemByName(DWORD outline, const char* name) {
 
 DWORD MervikLoadOutlineFile(const char* path, int* errorLine, char* message, int messageSize) {
     return Guarded<DWORD>(0, [&] {
-        mervik::LoadResult refused;
-        refused.message = "not enough memory to load the file";
-        try {
-            std::string text;
-            mervik::FileFailure failure;
-            if (path == nullptr) {
-                refused.message = "no file named";
-            } else if (!mervik::ReadWholeFile(path, text, failure)) {
-                refused.message = failure.reason;
-            } else {
-                return Loaded(TheLibrary().LoadOutlineFileText(text, path), errorLine, message,
-                              messageSize);
-            }
-        } catch (const std::bad_alloc&) {
-        }
-        return Loaded(refused, errorLine, message, messageSize);
+        return Loaded(mervik::LoadOutlineFile(TheLibrary(), path), errorLine, message, messageSize);
     });
 }
 
@@ -107,33 +78,12 @@ DWORD MervikLoadOutlineText(const char* text, int* errorLine, char* message, int
 }
 
 BOOL MervikSaveOutlineFile(DWORD outline, const char* path) {
-    mervik::FileFailure failure;
-    BOOL saved = Guarded<BOOL>(FALSE, [&] {
-        failure.error = ERROR_NOT_ENOUGH_MEMORY; // what a throw below leaves
-        failure.reason = "not enough memory for the outline's text";
-        std::string text;
-        bool known = TheLibrary().OutlineText(outline, text);
-        if (!known || path == nullptr || *path == '\0') {
-            failure.error = !known ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER;
-            failure.reason = !known ? "no such outline" : "no file named";
-            return FALSE;
-        }
-        if (!mervik::ReplaceFileWhole(path, text, failure))
-            return FALSE;
-        return BOOL(TheLibrary().MarkSaved(outline));
-    });
-    try {
-        SaveFailure() = saved ? std::string() : failure.reason;
-    } catch (...) {
-        SaveFailure().clear();
-    }
-    if (!saved)
-        SetLastError(failure.error);
-    return saved;
+    return Guarded<BOOL>(
+        FALSE, [&] { return BOOL(mervik::SaveOutlineFile(TheLibrary(), outline, path)); });
 }
 
 int MervikSaveFailure(char* buffer, int size) {
-    return Guarded<int>(-1, [&] { return CopyOut(SaveFailure(), buffer, size); });
+    return Guarded<int>(-1, [&] { return CopyOut(mervik::LastSaveFailure(), buffer, size); });
 }
 
 int MervikSaveOutlineText(DWORD outline, char* buffer, int size) {
@@ -156,7 +106,7 @@ HWND MervikOpenDesignWindows(DWORD outline, DWORD item) {
 }
 
 DWORD MervikLiveStringCount(void) {
-    return static_cast<DWORD>(TheLibrary().LiveCallerStrings());
+    return Guarded<DWORD>(0, [&] { return static_cast<DWORD>(TheLibrary().LiveCallerStrings()); });
 }
 
 int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
@@ -164,7 +114,7 @@ int MervikNotificationCount(DWORD outline, DWORD item, int kind) {
 }
 
 void MervikSetExecuteAnswer(BOOL answer, DWORD result) {
-    TheLibrary().SetExecuteAnswer(answer != 0, result);
+    Guarded([&] { TheLibrary().SetExecuteAnswer(answer != 0, result); });
 }
 
 DWORD MervikItemModifiedFlags(DWORD outline, DWORD item) {
@@ -172,7 +122,7 @@ DWORD MervikItemModifiedFlags(DWORD outline, DWORD item) {
 }
 
 void MervikSetExecuteStarts(BOOL start) {
-    TheLibrary().SetExecuteStarts(start != 0);
+    Guarded([&] { TheLibrary().SetCommandStarter(start != 0 ? mervik::StartProcess : nullptr); });
 }
 
 int MervikLastExecuted(char* buffer, int size) {

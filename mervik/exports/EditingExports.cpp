@@ -38,7 +38,7 @@ BOOL WINAPI HostIsEditOpen(HOUTLINE o) {
 }
 
 BOOL WINAPI HostOpenEdit(void) {
-    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().edit.Open()); });
+    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().OpenEdit()); });
 }
 
 HEDITMARK WINAPI HostEditMark(HITEM i) {
@@ -46,11 +46,11 @@ HEDITMARK WINAPI HostEditMark(HITEM i) {
 }
 
 BOOL WINAPI HostCloseEdit(HEDITMARK mark) {
-    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().edit.Close(mark)); });
+    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().CloseEdit(mark)); });
 }
 
 BOOL WINAPI HostEndEdit(int /*flag*/) {
-    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().edit.End()); });
+    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().EndEdit()); });
 }
 
 BOOL WINAPI HostCloseOutline(HOUTLINE o) {

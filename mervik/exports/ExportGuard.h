@@ -14,6 +14,14 @@ template <class Result, class Body> Result Guarded(Result failure, Body body) no
     }
 }
 
+// The same for an export that answers nothing.
+template <class Body> void Guarded(Body body) noexcept {
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
 // An operation's answer from whether it was done: TRUE or FALSE.
 inline int Answer(bool done) { return done ? 1 : 0; }
 
@@ -21,7 +29,8 @@ inline int Answer(bool done) { return done ? 1 : 0; }
 
 namespace mervik {
 
-// The library's 32-bit view of a caller's handle slot (a DWORD), written back when it ends.
+// The library's 32-bit view of a caller's DWORD slot (a handle or a result), written back
+// when it ends.
 template <class Slot> class HandleSlot {
 public:
     explicit HandleSlot(Slot* slot) : slot_(slot), value_(slot != nullptr ? *slot : 0) {}

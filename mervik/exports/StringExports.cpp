@@ -2,11 +2,9 @@
 #include "ExportGuard.h"
 #include "HostOutline.h"
 #include "Library.h"
-#include "ProcessStart.h"
 
 using mervik::Answer;
 using mervik::Guarded;
-using mervik::StartProcess;
 using mervik::TheLibrary;
 
 BOOL WINAPI HostSetStringSize(HOSTSTR* h, DWORD bytes) {
@@ -28,7 +26,7 @@ char* WINAPI HostLockString(HOSTSTR h, DWORD* length) {
 }
 
 BOOL WINAPI HostFreeString(HOSTSTR h) {
-    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().strings.Free(h)); });
+    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().FreeString(h)); });
 }
 
 HOSTSTR WINAPI HostConvertText(HOSTSTR h) {
@@ -40,28 +38,26 @@ HOSTSTR WINAPI HostGetStringById(int id) {
 }
 
 HOSTSTRARRAY WINAPI HostCreateStringArray(int initialCount) {
-    return Guarded<HOSTSTRARRAY>(0, [&] { return TheLibrary().strings.CreateArray(initialCount); });
+    return Guarded<HOSTSTRARRAY>(0, [&] { return TheLibrary().CreateStringArray(initialCount); });
 }
 
 BOOL WINAPI HostResizeStringArray(HOSTSTRARRAY a, int first, int count) {
     return Guarded<BOOL>(FALSE,
-                         [&] { return Answer(TheLibrary().strings.ResizeArray(a, first, count)); });
+                         [&] { return Answer(TheLibrary().ResizeStringArray(a, first, count)); });
 }
 
 BOOL WINAPI HostSetArrayString(HOSTSTRARRAY a, HOSTSTR h, int index) {
-    return Guarded<BOOL>(FALSE,
-                         [&] { return Answer(TheLibrary().strings.SetArrayString(a, h, index)); });
+    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().SetArrayString(a, h, index)); });
 }
 
 BOOL WINAPI HostGetArrayString(HOSTSTRARRAY a, HOSTSTR* h, int index) {
     return Guarded<BOOL>(FALSE, [&] {
-        return Answer(
-            TheLibrary().strings.GetArrayString(a, mervik::HandleSlot<HOSTSTR>(h).get(), index));
+        return Answer(TheLibrary().GetArrayString(a, mervik::HandleSlot<HOSTSTR>(h).get(), index));
     });
 }
 
 BOOL WINAPI HostDestroyStringArray(HOSTSTRARRAY a) {
-    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().strings.DestroyArray(a)); });
+    return Guarded<BOOL>(FALSE, [&] { return Answer(TheLibrary().DestroyStringArray(a)); });
 }
 
 BOOL WINAPI HostSetExecuting(BOOL executing) {
@@ -70,12 +66,6 @@ BOOL WINAPI HostSetExecuting(BOOL executing) {
 
 BOOL WINAPI HostExecute(const char* command, int mode, DWORD* result) {
     return Guarded<BOOL>(FALSE, [&] {
-        uint32_t value = 0;
-        bool started = TheLibrary().Execute(command, mode, &value);
-        if (command != nullptr && TheLibrary().run.starts)
-            started = StartProcess(command, &value);
-        if (result != nullptr && command != nullptr)
-            *result = value;
-        return Answer(started);
+        return Answer(TheLibrary().Execute(command, mode, mervik::HandleSlot<DWORD>(result).get()));
     });
 }

@@ -1,8 +1,5 @@
 // The design-window, layout-unit and host-number operations of MERVIK11.DLL.
 // The outline's layout unit is the inch; pixels follow the window's display.
-#include <cmath>
-#include <cstring>
-
 #include "DesignWindows.h"
 #include "ExportGuard.h"
 #include "HostNumberLayout.h"
@@ -38,12 +35,7 @@ DWORD WINAPI HostGetWindowValue(HWND w) {
 // there is no reference window (no design window is open).
 int WINAPI HostUnitsToPixels(HWND w, HOSTNUMBER n, BOOL vertical) {
     return Guarded<int>(0, [&] {
-        double inches = 0;
-        int perInch = DesignWindows::PixelsPerInch(w, vertical != 0);
-        if (perInch == 0 || !mervik::DecodeHostNumber(n.bytes, inches))
-            return 0;
-        double pixels = std::floor(inches * perInch + 0.5);
-        return std::fabs(pixels) < 1e9 ? static_cast<int>(pixels) : 0;
+        return mervik::HostNumberToPixels(n.bytes, DesignWindows::PixelsPerInch(w, vertical != 0));
     });
 }
 
@@ -51,23 +43,27 @@ HOSTNUMBER* WINAPI HostPixelsToUnits(HOSTNUMBER* n, HWND w, int pixels, BOOL ver
     return Guarded<HOSTNUMBER*>(n, [&] {
         // A display that cannot be measured converts nothing: n is left as it
         // was, so a number made empty beforehand is refused when it is read.
-        int perInch = DesignWindows::PixelsPerInch(w, vertical != 0);
-        if (n != nullptr && perInch != 0)
-            mervik::EncodeHostNumber(static_cast<double>(pixels) / perInch, n->bytes);
+        if (n != nullptr)
+            mervik::PixelsToHostNumber(pixels, DesignWindows::PixelsPerInch(w, vertical != 0),
+                                       n->bytes);
         return n;
     });
 }
 
 HOSTNUMBER* WINAPI HostNumberFromDouble(double x, HOSTNUMBER* n) {
-    if (n != nullptr)
-        mervik::EncodeHostNumber(x, n->bytes);
-    return n;
+    return Guarded<HOSTNUMBER*>(n, [&] {
+        if (n != nullptr)
+            mervik::EncodeHostNumber(x, n->bytes);
+        return n;
+    });
 }
 
 BOOL WINAPI HostNumberToDouble(const HOSTNUMBER* n, double* x) {
-    double value = 0;
-    if (n == nullptr || x == nullptr || !mervik::DecodeHostNumber(n->bytes, value))
-        return FALSE;
-    *x = value;
-    return TRUE;
+    return Guarded<BOOL>(FALSE, [&] {
+        double value = 0;
+        if (n == nullptr || x == nullptr || !mervik::DecodeHostNumber(n->bytes, value))
+            return FALSE;
+        *x = value;
+        return TRUE;
+    });
 }
