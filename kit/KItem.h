@@ -1,10 +1,13 @@
 // The item base: a light handle on one outline item (outline handle, item
 // handle and the kind the host reported when it was attached).  Copying it
 // copies the handles; destroying it never changes the outline.  Subclasses
-// narrow the kinds they accept through IsValidKind.
+// narrow the kinds they accept through IsValidKind.  It reaches the outline
+// through the item reference (KItemRef.h), whose header lists where it and
+// the component framework's wiring object answer differently.
 #pragma once
 
 #include "HostOutline.h"
+#include "KItemRef.h"
 #include "KindTable.h"
 #include "KObject.h"
 #include "KString.h"
@@ -27,6 +30,8 @@ public:
     ~CKItem() override = default;
 
     BOOL IsValid() const override;
+    // The item these handles name, for the calls to the outline library.
+    CKItemRef Ref() const { return CKItemRef(m_hOutline, m_hItem); }
 
     // Virtual operations of the item base, in their order.
     // Hands this item to the filter; always 1.
