@@ -35,7 +35,9 @@ template <class Change> auto InEdit(HOUTLINE outline, Change change) {
 }
 } // namespace
 
-HITEM CKItemRef::Parent() const { return IsBound() ? HostGetParent(m_hOutline, m_hItem) : 0; }
+HITEM CKItemRef::Parent() const {
+    return IsBound() ? HostGetParent(m_hOutline, m_hItem) : 0;
+}
 
 HITEM CKItemRef::FirstChild() const {
     return IsBound() ? HostGetFirstChild(m_hOutline, m_hItem) : 0;
@@ -61,7 +63,9 @@ HITEM CKItemRef::NamedChild(int sectionKind, const char* name) const {
     return IsBound() ? HostFindNamedChild(m_hOutline, m_hItem, sectionKind, name) : 0;
 }
 
-int CKItemRef::Kind() const { return IsBound() ? HostGetItemKind(m_hOutline, m_hItem) : 0; }
+int CKItemRef::Kind() const {
+    return IsBound() ? HostGetItemKind(m_hOutline, m_hItem) : 0;
+}
 
 BOOL CKItemRef::Text(int mode, CString& out, Receipt how) const {
     return IsBound() && Receive(out, how, false, [&](HOSTSTR* h) {
@@ -154,7 +158,9 @@ HITEM CKItemRef::InsertChild(HITEM after, int kind) const {
     return IsBound() ? HostInsertItem(m_hOutline, m_hItem, after, kind) : 0;
 }
 
-HITEM CKItemRef::AppendChild(int kind) const { return InsertChild(LastChild(), kind); }
+HITEM CKItemRef::AppendChild(int kind) const {
+    return InsertChild(LastChild(), kind);
+}
 
 HITEM CKItemRef::InsertChildInEdit(HITEM after, int kind) const {
     if (!IsBound())
@@ -166,7 +172,9 @@ HITEM CKItemRef::InsertChildInEdit(HITEM after, int kind) const {
     });
 }
 
-BOOL CKItemRef::Delete() const { return IsBound() && HostDeleteItem(m_hOutline, m_hItem); }
+BOOL CKItemRef::Delete() const {
+    return IsBound() && HostDeleteItem(m_hOutline, m_hItem);
+}
 
 BOOL CKItemRef::DeleteInEdit() const {
     if (!IsBound())
@@ -192,7 +200,9 @@ HWND CKItemRef::RebuildWindow() const {
     return Window();
 }
 
-BOOL CKItemRef::SetOutlineMode(BOOL on) const { return HostSetOutlineMode(m_hOutline, on); }
+BOOL CKItemRef::SetOutlineMode(BOOL on) const {
+    return HostSetOutlineMode(m_hOutline, on);
+}
 
 void CKItemRef::CheckOutline() const {
     if (HostCheckOutlineA(m_hOutline))

@@ -12,28 +12,28 @@
 //
 // The two classes differ where their callers rely on it, and only there:
 //
-//   | what                         | CKItem                         | CKWiringObject                |
-//   |------------------------------|--------------------------------|-------------------------------|
-//   | navigation binds the out     | in this item's outline, by the | in the library's current      |
-//   | object                       | out object's own Attach        | outline (AttachItem)          |
-//   | navigation finds nothing     | GetFirstChild, GetParent,      | out attached to item 0;       |
-//   | (or the object is unbound)   | FindSubItem: out invalid;      | unbound: out untouched        |
-//   |                              | GetNextSibling, FindChild:     |                               |
-//   |                              | out untouched                  |                               |
-//   | GetKind of an unbound object | 0                              | -1                            |
-//   | GetText that fails           | the empty text                 | out untouched                 |
-//   | an absent named property     | out untouched                  | out emptied (untouched when   |
-//   |                              |                                | the object is unbound)        |
-//   | texts received               | Lent                           | Copied                        |
-//   | numbered property            | its sub-item's text, else the  | the item's line (where the    |
-//   |                              | item's line; writing the       | library also finds a          |
-//   |                              | sub-item notifies it           | sub-item); no notification    |
-//   | named property value         | bytes; length 0 is a text with | a text stored with its zero;  |
-//   |                              | its zero; a null value with    | a null text is refused        |
-//   |                              | length 0 stores an empty value |                               |
-//   | Delete                       | the item alone                 | inside an edit bracket        |
-//   | MarkModified                 | flags 1, then its two values   | the low 16 bits of its flags  |
-//   |                              |                                | with bit 0 set, then 0, 0     |
+// | what                         | CKItem                         | CKWiringObject                |
+// |------------------------------|--------------------------------|-------------------------------|
+// | navigation binds the out     | in this item's outline, by the | in the library's current      |
+// | object                       | out object's own Attach        | outline (AttachItem)          |
+// | navigation finds nothing     | GetFirstChild, GetParent,      | out attached to item 0;       |
+// | (or the object is unbound)   | FindSubItem: out invalid;      | unbound: out untouched        |
+// |                              | GetNextSibling, FindChild:     |                               |
+// |                              | out untouched                  |                               |
+// | GetKind of an unbound object | 0                              | -1                            |
+// | GetText that fails           | the empty text                 | out untouched                 |
+// | an absent named property     | out untouched                  | out emptied (untouched when   |
+// |                              |                                | the object is unbound)        |
+// | texts received               | Lent                           | Copied                        |
+// | numbered property            | its sub-item's text, else the  | the item's line (where the    |
+// |                              | item's line; writing the       | library also finds a          |
+// |                              | sub-item notifies it           | sub-item); no notification    |
+// | named property value         | bytes; length 0 is a text with | a text stored with its zero;  |
+// |                              | its zero; a null value with    | a null text is refused        |
+// |                              | length 0 stores an empty value |                               |
+// | Delete                       | the item alone                 | inside an edit bracket        |
+// | MarkModified                 | flags 1, then its two values   | the low 16 bits of its flags  |
+// |                              |                                | with bit 0 set, then 0, 0     |
 //
 // tests/components/KItemRefTest.cpp holds them in one table.
 #pragma once

@@ -175,12 +175,14 @@ TEST_F(ItemReference, TheItemBaseAndTheWiringObjectAnswerAsTheirCallersRelyOn) {
          "1 given:Contents", "1 current:Contents"},
         {"a numbered property held by a sub-item, written",
          [&] {
-             BOOL written = CKItem(m_outline, Find("frmMain")).SetProperty(kind::Title, "Orders", FALSE);
+             BOOL written =
+                 CKItem(m_outline, Find("frmMain")).SetProperty(kind::Title, "Orders", FALSE);
              return std::to_string(written) + " " +
                     std::to_string(MervikNotificationCount(m_outline, 0, 0));
          },
          [&] {
-             BOOL written = CKWiringObject(m_outline, Find("frmMain")).SetProperty(kind::Title, "Orders");
+             BOOL written =
+                 CKWiringObject(m_outline, Find("frmMain")).SetProperty(kind::Title, "Orders");
              return std::to_string(written) + " " +
                     std::to_string(MervikNotificationCount(m_outline, 0, 0));
          },
@@ -192,7 +194,8 @@ TEST_F(ItemReference, TheItemBaseAndTheWiringObjectAnswerAsTheirCallersRelyOn) {
                     std::to_string(StoredNamedPropertyLength(m_outline, Find("dfName"), "SOURCE"));
          },
          [&] {
-             BOOL stored = CKWiringObject(m_outline, Find("dfName")).SetNamedProperty("SOURCE", nullptr);
+             BOOL stored =
+                 CKWiringObject(m_outline, Find("dfName")).SetNamedProperty("SOURCE", nullptr);
              return std::to_string(stored) + " " +
                     std::to_string(StoredNamedPropertyLength(m_outline, Find("dfName"), "SOURCE"));
          },
