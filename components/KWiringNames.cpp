@@ -67,7 +67,8 @@ BOOL CKWiringObject::CreateLabel() {
     CKString text;
     GetNamedProperty(key::Item, text);
     text.MakeLabelText();
-    CKWiringObject label(labelItem);
+    // Bound in the outline it was inserted in, which need not be the current one.
+    CKWiringObject label(m_hOutline, labelItem);
     label.SetClass("cZarvoLabel");
     label.SetText(text);
     CKString field;

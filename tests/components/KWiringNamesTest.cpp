@@ -113,6 +113,22 @@ TEST_F(WiringNames, ALabelStandsBeforeTheFieldWithItsDataItemInLabelForm) {
     EXPECT_TRUE(IsWindow(label.GetWindow()));
 }
 
+TEST_F(WiringNames, ALabelIsWrittenInTheFieldsOutlineWhileAnotherIsCurrent) {
+    HOUTLINE other = MervikOpenOutline("other"); // opened last, so the current one
+    ASSERT_EQ(other, HostGetCurrentOutline());
+    CKWiringObject field(m_outline, Find("dfOld"));
+    ASSERT_TRUE(field.CreateLabel());
+    CKWiringObject label(m_outline, HostGetPreviousSibling(m_outline, field.GetItem()));
+    ASSERT_EQ(kind::BackgroundText, label.GetKind());
+    EXPECT_STREQ("Cust Name", Text(label));
+    CKString value;
+    EXPECT_TRUE(label.GetNamedProperty("FIELD", value));
+    EXPECT_STREQ("dfOld", value);
+    EXPECT_TRUE(label.GetProperty(kind::ClassName, value));
+    EXPECT_STREQ("cZarvoLabel", value);
+    HostCloseOutline(other);
+}
+
 TEST_F(WiringNames, ButtonsGetNoLabel) {
     std::string before = Saved();
     EXPECT_FALSE(CKWiringObject(m_outline, Find("pbOld")).CreateLabel());
