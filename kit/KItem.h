@@ -30,8 +30,6 @@ public:
     ~CKItem() override = default;
 
     BOOL IsValid() const override;
-    // The item these handles name, for the calls to the outline library.
-    CKItemRef Ref() const { return CKItemRef(m_hOutline, m_hItem); }
 
     // Virtual operations of the item base, in their order.
     // Hands this item to the filter; always 1.
@@ -133,4 +131,8 @@ public:
     HOUTLINE m_hOutline;
     HITEM m_hItem;
     int m_nKind;
+
+protected:
+    // The item these handles name, for the calls to the outline library.
+    CKItemRef Ref() const { return CKItemRef(m_hOutline, m_hItem); }
 };
