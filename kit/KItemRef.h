@@ -35,7 +35,8 @@
 // | MarkModified                 | flags 1, then its two values   | the low 16 bits of its flags  |
 // |                              |                                | with bit 0 set, then 0, 0     |
 //
-// tests/components/KItemRefTest.cpp holds them in one table.
+// tests/components/KItemRefTest.cpp tests them in one table, all but the two
+// that show only in the library's calls (texts received, Delete's bracket).
 #pragma once
 
 #include "CString.h"
