@@ -140,12 +140,8 @@ bool CKDesigner::FindSource(const char* name, CKWiringObject& out, int depth) {
 }
 
 BOOL CKWiringObject::IsValueListControl() {
-    if (!Bound())
-        return 0;
-    CKHostString className;
-    if (!HostGetItemProperty(m_hOutline, m_hItem, kind::ClassName, 0, className.Slot()))
-        return 0;
-    const char* text = HostLockString(className.Get(), nullptr);
-    return text != nullptr &&
-           (lstrcmpiA(text, "cZarvoValuesList") == 0 || lstrcmpiA(text, "cZarvoValuesCombo") == 0);
+    CKString className;
+    return Ref().Property(kind::ClassName, 0, className, CKItemRef::Lent) &&
+           (lstrcmpiA(className, "cZarvoValuesList") == 0 ||
+            lstrcmpiA(className, "cZarvoValuesCombo") == 0);
 }

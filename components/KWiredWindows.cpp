@@ -3,13 +3,10 @@
 #include "PropertyKeys.h"
 
 namespace {
-// The stored length is the text's with its zero: a name too long for the 16-bit
-// length of a named property is refused, never stored cut.
+// Stored as a text with its zero: a name too long for the 16-bit length of a
+// named property is refused, never stored cut.
 BOOL StoreSource(CKItem& item, CKString& cache, const CKString& name) {
-    WORD length = 0;
-    if (!NamedPropertyLength(name, length))
-        return 0;
-    BOOL stored = item.SetNamedProperty(key::Source, static_cast<const char*>(name), length);
+    BOOL stored = item.SetNamedProperty(key::Source, static_cast<const char*>(name), 0);
     if (stored)
         cache = name;
     return stored;
@@ -29,7 +26,7 @@ BOOL CKVisualizerWindow::SetText(const char* text, BOOL verbatim) {
     if (name.IsEmpty()) {
         // The host names only items it is told are being edited.
         SetOutlineMode(1);
-        HostSetDefaultName(m_hOutline, m_hItem);
+        Ref().SetDefaultName();
         SetOutlineMode(0);
         name = GetName() + m_strItem + "_" + m_strSource;
     }
@@ -56,7 +53,7 @@ BOOL CKCommanderWindow::SetSource(CKString name) { return StoreSource(*this, m_s
 BOOL CKCommanderWindow::SetText(const char* text, BOOL verbatim) {
     CString name = text != nullptr ? text : "";
     if (name.IsEmpty()) {
-        HostSetDefaultName(m_hOutline, m_hItem);
+        Ref().SetDefaultName();
         name = GetName() + m_strCommand + "_" + m_strSource;
     }
     return CKItem::SetText(name, verbatim);

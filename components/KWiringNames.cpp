@@ -30,12 +30,10 @@ BOOL CKWiringObject::MakeDefaultName() {
     CKString value;
     GetNamedProperty(WiredKey(kind), value);
     if (value.IsEmpty())
-        return HostSetDefaultName(m_hOutline, m_hItem);
+        return Ref().SetDefaultName();
     CKString name = CKString(NamePrefix(kind)) + value;
-    CKHostString prepared(HostPrepareItemText(name));
-    if (prepared.Get() == 0)
+    if (!CKItemRef::PrepareText(name))
         return 0; // refused: the window keeps its text
-    name = CKString(prepared.Get());
     return SetText(name);
 }
 
@@ -43,7 +41,7 @@ BOOL CKWiringObject::ApplyDefaultName() {
     CKString value;
     GetNamedProperty(WiredKey(GetKind()), value);
     if (value.IsEmpty())
-        return HostSetDefaultName(m_hOutline, m_hItem);
+        return Ref().SetDefaultName();
     return MakeDefaultName();
 }
 
@@ -60,23 +58,17 @@ BOOL CKWiringObject::CreateLabel() {
     if (parent.m_hItem == 0)
         return 0;
 
-    BOOL open = HostIsEditOpen(m_hOutline);
-    if (!open)
-        HostOpenEdit();
-    HITEM labelItem = HostInsertItem(m_hOutline, parent.m_hItem,
-                                     HostGetPreviousSibling(m_hOutline, m_hItem), kind::BackgroundText);
-    HEDITMARK mark = HostEditMark(labelItem);
-    if (!open) {
-        HostCloseEdit(mark);
-        HostEndEdit(1);
-    }
+    // Placed before this item under its parent, in this item's outline.
+    HITEM labelItem =
+        Ref().At(parent.m_hItem).InsertChildInEdit(Ref().PreviousSibling(), kind::BackgroundText);
     if (labelItem == 0)
         return 1;
 
     CKString text;
     GetNamedProperty(key::Item, text);
     text.MakeLabelText();
-    CKWiringObject label(labelItem);
+    // Bound in the outline it was inserted in, which need not be the current one.
+    CKWiringObject label(m_hOutline, labelItem);
     label.SetClass("cZarvoLabel");
     label.SetText(text);
     CKString field;

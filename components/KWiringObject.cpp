@@ -6,22 +6,15 @@
 #include "PropertyKeys.h"
 
 CKWiringObject::CKWiringObject(HOUTLINE outline, HITEM item)
-    : m_hWnd(item != 0 ? HostGetItemWindow(outline, item) : nullptr), m_hItem(item),
-      m_hOutline(outline) {}
+    : m_hWnd(CKItemRef(outline, item).Window()), m_hItem(item), m_hOutline(outline) {}
 
-CKWiringObject::CKWiringObject(HITEM item) : m_hWnd(nullptr), m_hItem(item), m_hOutline(0) {
-    m_hOutline = HostGetCurrentOutline();
-    if (item != 0)
-        m_hWnd = HostGetItemWindow(m_hOutline, item);
+CKWiringObject::CKWiringObject(HITEM item) : m_hWnd(nullptr), m_hItem(0), m_hOutline(0) {
+    AttachItem(item);
 }
 
 CKWiringObject::CKWiringObject(HWND window) : m_hWnd(nullptr), m_hItem(0), m_hOutline(0) {
     m_hOutline = HostGetCurrentOutline();
-    if (window != nullptr && IsWindow(window)) {
-        m_hWnd = window;
-        m_hOutline = HostGetWindowOutline(window);
-        m_hItem = HostGetWindowItem(window);
-    }
+    AttachWindow(window);
 }
 
 CKWiringObject& CKWiringObject::operator=(const CKWiringObject& other) {
@@ -34,7 +27,7 @@ CKWiringObject& CKWiringObject::operator=(const CKWiringObject& other) {
 HWND CKWiringObject::AttachItem(HITEM item) {
     m_hItem = item;
     m_hOutline = HostGetCurrentOutline();
-    m_hWnd = HostGetItemWindow(m_hOutline, item);
+    m_hWnd = Ref().Window();
     return m_hWnd;
 }
 
@@ -55,27 +48,27 @@ BOOL AttachFound(HITEM found, CKWiringObject& out) {
 } // namespace
 
 BOOL CKWiringObject::GetParent(CKWiringObject& out) {
-    return Bound() && AttachFound(HostGetParent(m_hOutline, m_hItem), out);
+    return Bound() && AttachFound(Ref().Parent(), out);
 }
 
 BOOL CKWiringObject::GetFirstChild(CKWiringObject& out) {
-    return Bound() && AttachFound(HostGetFirstChild(m_hOutline, m_hItem), out);
+    return Bound() && AttachFound(Ref().FirstChild(), out);
 }
 
 BOOL CKWiringObject::GetLastChild(CKWiringObject& out) {
-    return Bound() && AttachFound(HostGetLastChild(m_hOutline, m_hItem), out);
+    return Bound() && AttachFound(Ref().LastChild(), out);
 }
 
 BOOL CKWiringObject::GetNextSibling(CKWiringObject& out) {
-    return Bound() && AttachFound(HostGetNextSibling(m_hOutline, m_hItem), out);
+    return Bound() && AttachFound(Ref().NextSibling(), out);
 }
 
 BOOL CKWiringObject::FindSubItem(int kind, CKWiringObject& out) {
-    return Bound() && AttachFound(HostFindSubItem(m_hOutline, m_hItem, kind, 1), out);
+    return Bound() && AttachFound(Ref().SubItem(kind, 1), out);
 }
 
 BOOL CKWiringObject::HasSubItem(int kind) {
-    return Bound() && HostFindSubItem(m_hOutline, m_hItem, kind, 1) != 0;
+    return Ref().SubItem(kind, 1) != 0;
 }
 
 BOOL CKWiringObject::IsContainer() {
@@ -139,79 +132,43 @@ BOOL CKWiringObject::FindChildWindowByName(const char* name, CKWiringObject& out
     }) ? 1 : 0;
 }
 
-int CKWiringObject::GetKind() {
-    return Bound() ? HostGetItemKind(m_hOutline, m_hItem) : -1;
-}
+int CKWiringObject::GetKind() { return Bound() ? Ref().Kind() : -1; }
 
-template <class Getter> BOOL CKWiringObject::GetHostText(CKString& out, Getter getter) {
-    if (!Bound())
-        return 0;
-    CKHostString handle;
-    HostSetStringSize(handle.Slot(), 1);
-    BOOL result = getter(handle.Slot());
-    if (result)
-        out.SetFromHandle(handle.Get());
-    return result;
-}
+BOOL CKWiringObject::GetName(CKString& out) { return Ref().Text(0, out, CKItemRef::Copied); }
 
-BOOL CKWiringObject::GetName(CKString& out) {
-    return GetHostText(out,
-                       [this](HOSTSTR* h) { return HostGetItemText(m_hOutline, m_hItem, 0, h); });
-}
+BOOL CKWiringObject::GetText(CKString& out) { return Ref().Text(1, out, CKItemRef::Copied); }
 
-BOOL CKWiringObject::GetText(CKString& out) {
-    return GetHostText(out,
-                       [this](HOSTSTR* h) { return HostGetItemText(m_hOutline, m_hItem, 1, h); });
-}
-
-BOOL CKWiringObject::GetKindName(CKString& out) {
-    return GetHostText(out, [this](HOSTSTR* h) { return HostGetKindName(GetKind(), h); });
-}
+BOOL CKWiringObject::GetKindName(CKString& out) { return Ref().KindName(out, CKItemRef::Copied); }
 
 BOOL CKWiringObject::GetProperty(int kind, CKString& out) {
-    return GetHostText(
-        out, [&](HOSTSTR* h) { return HostGetItemProperty(m_hOutline, m_hItem, kind, 0, h); });
+    return Ref().Property(kind, 0, out, CKItemRef::Copied);
 }
 
 BOOL CKWiringObject::GetNamedProperty(const char* name, CKString& out) {
     if (!Bound())
         return 0;
-    BOOL result = GetHostText(
-        out, [&](HOSTSTR* h) { return HostGetNamedProperty(m_hOutline, m_hItem, name, h); });
+    BOOL result = Ref().NamedProperty(name, out, CKItemRef::Copied);
     if (!result)
         out.Empty();
     return result;
 }
 
-BOOL CKWiringObject::SetText(const char* text) {
-    return Bound() && HostSetItemText(m_hOutline, m_hItem, text, CountLines(text));
-}
+BOOL CKWiringObject::SetText(const char* text) { return Ref().SetText(text); }
 
 BOOL CKWiringObject::SetProperty(int kind, const char* text) {
-    if (m_hItem == 0)
-        return 0;
-    return HostSetItemProperty(m_hOutline, m_hItem, kind, text, CountLines(text));
+    return Ref().SetProperty(kind, text);
 }
 
-BOOL CKWiringObject::NotifyChanged(int kind) {
-    return HostNotifyItemChanged(m_hOutline, m_hItem, kind);
-}
+BOOL CKWiringObject::NotifyChanged(int kind) { return Ref().NotifyChanged(kind); }
 
-BOOL CKWiringObject::SetClass(const char* className) {
-    return Bound() && className != nullptr && HostSetItemClass(m_hOutline, m_hItem, className);
-}
+BOOL CKWiringObject::SetClass(const char* className) { return Ref().SetClass(className); }
 
 BOOL CKWiringObject::SetNamedProperty(const char* name, const char* text) {
-    if (!Bound() || text == nullptr)
-        return 0;
-    WORD length = 0;
-    if (!NamedPropertyLength(text, length))
-        return 0;
-    return HostSetNamedProperty(m_hOutline, m_hItem, name, text, length);
+    return Ref().SetNamedText(name, text);
 }
 
 BOOL CKWiringObject::RemoveNamedProperty(const char* name) {
-    return Bound() && HostRemoveNamedProperty(m_hOutline, m_hItem, name);
+    return Ref().RemoveNamedProperty(name);
 }
 
 BOOL CKWiringObject::IsDataSource() {
@@ -220,17 +177,7 @@ BOOL CKWiringObject::IsDataSource() {
 }
 
 BOOL CKWiringObject::Delete() {
-    if (!Bound())
-        return 0;
-    BOOL open = HostIsEditOpen(m_hOutline);
-    if (!open)
-        HostOpenEdit();
-    HEDITMARK mark = HostEditMark(m_hItem);
-    BOOL result = HostDeleteItem(m_hOutline, m_hItem);
-    if (!open) {
-        HostCloseEdit(mark);
-        HostEndEdit(1);
-    }
+    BOOL result = Ref().DeleteInEdit();
     if (result) {
         m_hItem = 0;
         m_hWnd = nullptr;
@@ -244,9 +191,7 @@ BOOL CKWiringObject::Duplicate(CKWiringObject& out) {
         return 0;
     CKWiringObject parent;
     GetParent(parent);
-    BOOL previous = HostSetOutlineMode(m_hOutline, 1);
-    HITEM copy = HostCopyItem(m_hOutline, m_hItem, m_hOutline, parent.m_hItem, m_hItem, 1, 1);
-    HostSetOutlineMode(m_hOutline, previous);
+    HITEM copy = Ref().CopyAfter(parent.m_hItem);
     if (copy != 0)
         CKVisualizerWindow(m_hOutline, copy).ClearWiring();
     out.AttachItem(copy);
@@ -254,11 +199,10 @@ BOOL CKWiringObject::Duplicate(CKWiringObject& out) {
 }
 
 HITEM CKWiringObject::RebuildWindow() {
-    HostRebuildItemWindow(m_hOutline, m_hItem);
-    m_hWnd = HostGetItemWindow(m_hOutline, m_hItem);
+    m_hWnd = Ref().RebuildWindow();
     return m_hItem;
 }
 
 BOOL CKWiringObject::MarkModified(DWORD flags) {
-    return HostMarkItemModified(m_hOutline, m_hItem, (flags & 0xFFFF) | 1, 0, 0);
+    return Ref().MarkModified((flags & 0xFFFF) | 1, 0, 0);
 }

@@ -2,13 +2,16 @@
 // item and its design window.  A plain value: no kind checks, no run-time
 // class of its own; destroying it leaves the outline unchanged.
 //
-// An operation that talks to the host first tests that the object has both an
-// item and an outline handle; without them it answers what the comment says
-// (0, -1, or the out string unchanged) and calls nothing.
+// It reaches the outline through the kit's item reference (KItemRef.h), whose
+// rule it keeps: without both an item and an outline handle an operation
+// answers what the comment says (0, -1, or the out string unchanged) and
+// calls nothing.  That header also lists where it answers differently from the
+// kit's item base.
 #pragma once
 
 #include "CObject.h"
 #include "HostOutline.h"
+#include "KItemRef.h"
 #include "KString.h"
 #include "KindTable.h"
 
@@ -102,10 +105,8 @@ public:
     BOOL SetPosition(int kind, int pixels);
 
 protected:
-    BOOL Bound() const { return m_hItem != 0 && m_hOutline != 0; }
-    // A host getter filling a string of size 1 made beforehand and freed after.
-    template <class Getter>
-    BOOL GetHostText(CKString& out, Getter getter);
+    CKItemRef Ref() const { return CKItemRef(m_hOutline, m_hItem); }
+    BOOL Bound() const { return Ref().IsBound(); }
     // The walk over this container's child windows that the search by name and the
     // rewiring share: the children of section, then (unless nestedDone) once those
     // of the nested container's contents.  Visit answers true to stop the walk;

@@ -18,7 +18,7 @@ CKItem::CKItem() : CKObject(FALSE), m_hOutline(0), m_hItem(0), m_nKind(0) {}
 
 CKItem::CKItem(HOUTLINE outline, HITEM item)
     : CKObject(outline != 0 && item != 0), m_hOutline(outline), m_hItem(item),
-      m_nKind(outline != 0 && item != 0 ? HostGetItemKind(outline, item) : 0) {
+      m_nKind(CKItemRef(outline, item).Kind()) {
     // The item base accepts every kind, so construction never fails, also
     // while a subclass's constructor runs this one.
     CKItem::IsValidKind(m_nKind);
@@ -38,7 +38,7 @@ CKItem& CKItem::operator=(const CKItem& other) {
     return *this;
 }
 
-BOOL CKItem::IsValid() const { return m_bValid && m_hOutline != 0 && m_hItem != 0; }
+BOOL CKItem::IsValid() const { return m_bValid && Ref().IsBound(); }
 
 BOOL CKItem::IsValidKind(int) { return TRUE; }
 
@@ -63,9 +63,8 @@ BOOL CKItem::Attach(HOUTLINE outline, HITEM item) {
 }
 
 BOOL CKItem::SetItem(HITEM item) {
-    if (m_hOutline == 0 || item == 0)
-        return 0;
-    if (!SetKind(HostGetItemKind(m_hOutline, item)))
+    CKItemRef candidate = Ref().At(item);
+    if (!candidate.IsBound() || !SetKind(candidate.Kind()))
         return 0;
     m_hItem = item;
     return 1;
@@ -78,29 +77,25 @@ BOOL CKItem::SetKind(int kind) {
     return 1;
 }
 
-int CKItem::GetKind() const { return HostGetItemKind(m_hOutline, m_hItem); }
+int CKItem::GetKind() const { return Ref().Kind(); }
 
 namespace {
-void ReadItemText(HOUTLINE outline, HITEM item, CString& out) {
-    HOSTSTR handle = 0;
-    HostGetItemText(outline, item, 1, &handle);
-    ReadHostString(handle, out); // the library keeps this string
+// The item's text, or the empty text when there is none to read.
+void ReadItemText(const CKItemRef& item, CString& out) {
+    if (!item.Text(1, out, CKItemRef::Lent))
+        out.Empty();
 }
 } // namespace
 
 CString CKItem::GetText() const {
     CString text;
-    ReadItemText(m_hOutline, m_hItem, text);
+    ReadItemText(Ref(), text);
     return text;
 }
 
-void CKItem::GetText(CString& out) const { ReadItemText(m_hOutline, m_hItem, out); }
+void CKItem::GetText(CString& out) const { ReadItemText(Ref(), out); }
 
-const char* CKItem::PeekText(int& length) const {
-    HOSTSTR handle = 0;
-    HostGetItemText(m_hOutline, m_hItem, 1, &handle);
-    return PeekHostString(handle, length); // the library keeps this string
-}
+const char* CKItem::PeekText(int& length) const { return Ref().PeekText(length); }
 
 CString CKItem::GetName() const {
     CString name = GetText();
@@ -114,9 +109,7 @@ CString CKItem::GetKindName(BOOL shortForm) {
         GetProperty(kind::ClassName, name);
         return name;
     }
-    HOSTSTR handle = 0;
-    if (HostGetKindName(m_nKind, &handle))
-        name = CKString(handle);
+    CKItemRef::NameOfKind(m_nKind, name, CKItemRef::Lent);
     if (shortForm)
         TruncateAt(name, ':');
     return name;
@@ -133,18 +126,14 @@ BOOL CKItem::IsContainerKind() const {
 }
 
 BOOL CKItem::GetProperty(int kind, CString& out) {
-    HITEM holder = HostFindSubItem(m_hOutline, m_hItem, kind, 1);
+    HITEM holder = Ref().SubItem(kind, 1);
     if (holder == 0)
         return 0;
     if (holder != m_hItem) {
-        ReadItemText(m_hOutline, holder, out);
+        ReadItemText(Ref().At(holder), out);
         return 1;
     }
-    HOSTSTR handle = 0;
-    if (!HostGetItemProperty(m_hOutline, m_hItem, kind, 1, &handle))
-        return 0;
-    ReadHostString(handle, out); // kept by the library
-    return 1;
+    return Ref().Property(kind, 1, out, CKItemRef::Lent);
 }
 
 BOOL CKItem::SetProperty(int kind, const char* text, BOOL notify) {
@@ -152,56 +141,49 @@ BOOL CKItem::SetProperty(int kind, const char* text, BOOL notify) {
     // an old handle behind): the host is not asked.
     if (!IsValid())
         return 0;
-    HITEM holder = HostFindSubItem(m_hOutline, m_hItem, kind, 1);
+    HITEM holder = Ref().SubItem(kind, 1);
     BOOL result = 0;
     if (holder != 0 && holder != m_hItem)
         result = CKItem(m_hOutline, holder).WriteText(text);
     else if (holder == m_hItem)
-        result = HostSetItemProperty(m_hOutline, m_hItem, kind, text, CountLines(text));
+        result = Ref().SetProperty(kind, text);
     if (notify) // also when there was nothing to write
         NotifyChanged(kind);
     return result;
 }
 
 BOOL CKItem::GetNamedProperty(const char* name, CString& out) {
-    CKHostString handle;
-    BOOL result = HostGetNamedProperty(m_hOutline, m_hItem, name, handle.Slot());
-    if (result)
-        ReadHostString(handle.Get(), out);
-    return result;
+    return Ref().NamedProperty(name, out, CKItemRef::Lent);
 }
 
 BOOL CKItem::SetNamedProperty(const char* name, const void* value, WORD length) {
-    if (length == 0 && value != nullptr &&
-        !NamedPropertyLength(static_cast<const char*>(value), length))
-        return 0;
-    return HostSetNamedProperty(m_hOutline, m_hItem, name, value, length);
+    if (length == 0 && value != nullptr)
+        return Ref().SetNamedText(name, static_cast<const char*>(value));
+    return Ref().SetNamedProperty(name, value, length);
 }
 
 BOOL CKItem::RemoveNamedProperty(const char* name) {
-    return HostRemoveNamedProperty(m_hOutline, m_hItem, name);
+    return Ref().RemoveNamedProperty(name);
 }
 
 BOOL CKItem::MarkModified(int first, int second) {
-    return HostMarkItemModified(m_hOutline, m_hItem, 1, DWORD(first), DWORD(second));
+    return Ref().MarkModified(1, DWORD(first), DWORD(second));
 }
 
 BOOL CKItem::WriteText(const char* text) {
-    if (!HostSetItemText(m_hOutline, m_hItem, text, CountLines(text)))
+    if (!Ref().SetText(text))
         return 0;
     NotifyChanged(0);
     return 1;
 }
 
-BOOL CKItem::NotifyChanged(int kind) { return HostNotifyItemChanged(m_hOutline, m_hItem, kind); }
+BOOL CKItem::NotifyChanged(int kind) { return Ref().NotifyChanged(kind); }
 
 BOOL CKItem::SetText(CString& text, BOOL verbatim) {
     if (verbatim)
         return WriteText(text);
-    CKHostString prepared(HostPrepareItemText(text));
-    if (prepared.Get() == 0)
+    if (!CKItemRef::PrepareText(text))
         return 0; // refused: nothing is written and the caller's text stays
-    text = CKString(prepared.Get());
     return WriteText(text);
 }
 
@@ -211,32 +193,32 @@ BOOL CKItem::SetText(const char* text, BOOL verbatim) {
 }
 
 BOOL CKItem::SetClass(const char* className) {
-    return HostSetItemClass(m_hOutline, m_hItem, className);
+    return Ref().SetClass(className);
 }
 
-BOOL CKItem::SetOutlineMode(BOOL on) { return HostSetOutlineMode(m_hOutline, on); }
+BOOL CKItem::SetOutlineMode(BOOL on) { return Ref().SetOutlineMode(on); }
 
 BOOL CKItem::GetFirstChild(CKItem& out) {
-    return out.Attach(m_hOutline, HostGetFirstChild(m_hOutline, m_hItem));
+    return out.Attach(m_hOutline, Ref().FirstChild());
 }
 
 BOOL CKItem::GetNextSibling(CKItem& out) {
-    HITEM next = HostGetNextSibling(m_hOutline, m_hItem);
+    HITEM next = Ref().NextSibling();
     return next != 0 && out.Attach(m_hOutline, next);
 }
 
 BOOL CKItem::GetParent(CKItem& out) {
-    return out.Attach(m_hOutline, HostGetParent(m_hOutline, m_hItem));
+    return out.Attach(m_hOutline, Ref().Parent());
 }
 
 BOOL CKItem::FindSubItem(int kind, CKItem& out, BOOL flag) {
     if (kind < 1 || kind > kind::Highest)
         return 0;
-    return out.Attach(m_hOutline, HostFindSubItem(m_hOutline, m_hItem, kind, flag));
+    return out.Attach(m_hOutline, Ref().SubItem(kind, flag));
 }
 
 BOOL CKItem::FindChild(const char* name, CKItem& out, int sectionKind) {
-    HITEM found = HostFindNamedChild(m_hOutline, m_hItem, sectionKind, name);
+    HITEM found = Ref().NamedChild(sectionKind, name);
     return found != 0 && out.Attach(m_hOutline, found);
 }
 

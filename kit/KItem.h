@@ -1,10 +1,13 @@
 // The item base: a light handle on one outline item (outline handle, item
 // handle and the kind the host reported when it was attached).  Copying it
 // copies the handles; destroying it never changes the outline.  Subclasses
-// narrow the kinds they accept through IsValidKind.
+// narrow the kinds they accept through IsValidKind.  It reaches the outline
+// through the item reference (KItemRef.h), whose header lists where it and
+// the component framework's wiring object answer differently.
 #pragma once
 
 #include "HostOutline.h"
+#include "KItemRef.h"
 #include "KindTable.h"
 #include "KObject.h"
 #include "KString.h"
@@ -128,4 +131,8 @@ public:
     HOUTLINE m_hOutline;
     HITEM m_hItem;
     int m_nKind;
+
+protected:
+    // The item these handles name, for the calls to the outline library.
+    CKItemRef Ref() const { return CKItemRef(m_hOutline, m_hItem); }
 };

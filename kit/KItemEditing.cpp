@@ -1,10 +1,10 @@
 // The item base's operations that change the outline tree.
 #include "KItem.h"
 
-BOOL CKItem::IsProtected() { return IsValid() ? HostIsItemProtected(m_hOutline, m_hItem) : 0; }
+BOOL CKItem::IsProtected() { return IsValid() ? Ref().IsProtected() : 0; }
 
 BOOL CKItem::Delete() {
-    if (!HostDeleteItem(m_hOutline, m_hItem))
+    if (!Ref().Delete())
         return 0;
     m_hOutline = 0;
     m_hItem = 0;
@@ -18,12 +18,11 @@ BOOL CKItem::DeleteChild(const char* name, int sectionKind) {
 }
 
 BOOL CKItem::InsertChild(CKItem& parent, int kind, CKItem& out) {
-    HITEM after = HostGetLastChild(parent.m_hOutline, parent.m_hItem);
-    HITEM created = HostInsertItem(parent.m_hOutline, parent.m_hItem, after, kind);
+    HITEM created = parent.Ref().AppendChild(kind);
     if (created == 0)
         return 0;
-    if (IsValid() && HostCheckOutlineA(m_hOutline))
-        HostCheckOutlineB(m_hOutline);
+    if (IsValid())
+        Ref().CheckOutline();
     return out.Attach(parent.m_hOutline, created);
 }
 

@@ -9,16 +9,16 @@
 
 namespace {
 // Appends a kit object for every taken item from `first` on, along the siblings.
-int ListFrom(HOUTLINE outline, HITEM first, CObList& list, int kindFilter) {
+int ListFrom(CKItemRef first, CObList& list, int kindFilter) {
     std::unique_ptr<CKFactory> factory(GetItemFactory());
     int count = 0;
-    for (HITEM item = first; item != 0; item = HostGetNextSibling(outline, item)) {
-        int kind = HostGetItemKind(outline, item);
+    for (CKItemRef item = first; item.IsBound(); item = item.At(item.NextSibling())) {
+        int kind = item.Kind();
         bool taken = kindFilter != 0 ? kind == kindFilter : kind != kind::Comment;
         if (!taken)
             continue;
         // Held until the list has taken it: a list that cannot grow throws.
-        std::unique_ptr<CKItem> made(factory->CreateItem(outline, item));
+        std::unique_ptr<CKItem> made(factory->CreateItem(item.Outline(), item.Item()));
         list.AddTail(made.get());
         made.release();
         ++count;
@@ -30,19 +30,19 @@ int ListFrom(HOUTLINE outline, HITEM first, CObList& list, int kindFilter) {
 int CKItem::GetChildren(CObList& list, int sectionKind, int kindFilter) {
     if (!IsValid())
         return -1;
-    HITEM start = m_hItem;
+    CKItemRef start = Ref();
     if (sectionKind != 0) {
-        start = HostFindSubItem(m_hOutline, m_hItem, sectionKind, 1);
-        if (start == 0)
+        start = Ref().At(Ref().SubItem(sectionKind, 1));
+        if (!start.IsBound())
             return -1;
     }
-    return ListFrom(m_hOutline, HostGetFirstChild(m_hOutline, start), list, kindFilter);
+    return ListFrom(start.At(start.FirstChild()), list, kindFilter);
 }
 
 int CKItem::GetNextSiblings(CObList& list, int kindFilter) {
     if (!IsValid())
         return -1;
-    return ListFrom(m_hOutline, HostGetNextSibling(m_hOutline, m_hItem), list, kindFilter);
+    return ListFrom(Ref().At(Ref().NextSibling()), list, kindFilter);
 }
 
 int CKItem::GetChildNames(CStringList& names, int sectionKind, int kindFilter, BOOL namesOnly) {

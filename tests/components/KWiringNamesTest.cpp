@@ -34,6 +34,16 @@ protected:
         object.GetText(text);
         return text;
     }
+    // The label CreateLabel writes for dfOld, wired to the data item CUST_NAME.
+    void ExpectLabelOfDfOld(CKWiringObject& label) {
+        ASSERT_EQ(kind::BackgroundText, label.GetKind());
+        EXPECT_STREQ("Cust Name", Text(label));
+        CKString value;
+        EXPECT_TRUE(label.GetNamedProperty("FIELD", value));
+        EXPECT_STREQ("dfOld", value);
+        EXPECT_TRUE(label.GetProperty(kind::ClassName, value));
+        EXPECT_STREQ("cZarvoLabel", value);
+    }
     HWND m_form = nullptr;
 };
 
@@ -88,13 +98,7 @@ TEST_F(WiringNames, ALabelStandsBeforeTheFieldWithItsDataItemInLabelForm) {
     CKWiringObject field(m_outline, Find("dfOld"));
     ASSERT_TRUE(field.CreateLabel());
     CKWiringObject label(HostGetPreviousSibling(m_outline, field.GetItem()));
-    ASSERT_EQ(kind::BackgroundText, label.GetKind());
-    EXPECT_STREQ("Cust Name", Text(label));
-    CKString value;
-    EXPECT_TRUE(label.GetNamedProperty("FIELD", value));
-    EXPECT_STREQ("dfOld", value);
-    EXPECT_TRUE(label.GetProperty(kind::ClassName, value));
-    EXPECT_STREQ("cZarvoLabel", value);
+    ASSERT_NO_FATAL_FAILURE(ExpectLabelOfDfOld(label));
 
     int charWidth = AverageCharWidth(m_form), lineHeight = LineHeight(m_form);
     ASSERT_GT(charWidth, 0);
@@ -111,6 +115,16 @@ TEST_F(WiringNames, ALabelStandsBeforeTheFieldWithItsDataItemInLabelForm) {
     EXPECT_NEAR(fieldTop, top, 1);
     EXPECT_NEAR(lineHeight, height, 1);
     EXPECT_TRUE(IsWindow(label.GetWindow()));
+}
+
+TEST_F(WiringNames, ALabelIsWrittenInTheFieldsOutlineWhileAnotherIsCurrent) {
+    HOUTLINE other = MervikOpenOutline("other"); // opened last, so the current one
+    ASSERT_EQ(other, HostGetCurrentOutline());
+    CKWiringObject field(m_outline, Find("dfOld"));
+    ASSERT_TRUE(field.CreateLabel());
+    CKWiringObject label(m_outline, HostGetPreviousSibling(m_outline, field.GetItem()));
+    ASSERT_NO_FATAL_FAILURE(ExpectLabelOfDfOld(label));
+    HostCloseOutline(other);
 }
 
 TEST_F(WiringNames, ButtonsGetNoLabel) {

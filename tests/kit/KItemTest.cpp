@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KItem.h"
+#include "KObjectList.h"
 #include "KXDKException.h"
 #include "KitFixture.h"
 #include "KitOutline.h"
@@ -167,6 +168,43 @@ TEST_F(KitItem, NavigationAttachesTheOutObjectOrLeavesItAsDocumented) {
     EXPECT_FALSE(contents.FindSubItem(493, untouched, TRUE));
     EXPECT_EQ(child.m_hItem, untouched.m_hItem);
     EXPECT_TRUE(untouched.IsValid());
+}
+
+TEST_F(KitItem, NavigationStaysInTheItemsOutlineWhenAnotherIsCurrent) {
+    HOUTLINE other = MervikOpenOutline("other"); // opened last, so the current one
+    ASSERT_NE(0u, other);
+    ASSERT_EQ(other, HostGetCurrentOutline());
+    CKItem form(m_outline, Find("frmOrders"));
+    CKItem contents, field, button, parent, action, statement, cursor(form);
+    ASSERT_TRUE(form.FindSubItem(kind::Contents, contents, TRUE));
+    ASSERT_TRUE(contents.GetFirstChild(field));
+    ASSERT_TRUE(field.GetNextSibling(button));
+    ASSERT_TRUE(button.GetParent(parent));
+    ASSERT_TRUE(form.FindChild("DVM_Create", action, kind::MessageActions));
+    ASSERT_TRUE(form.FindItem("nCount = nCount + 1", statement, TRUE, FALSE, FALSE));
+    ASSERT_TRUE(cursor.MoveTo("pbInvoke", TRUE, FALSE, FALSE));
+    CKObjectList listed;
+    ASSERT_EQ(2, contents.GetChildren(listed, 0, 0));
+    const struct {
+        const char* what;
+        const CKItem& item;
+        const char* text;
+    } cases[] = {
+        {"first child", field, "dfCustNo"},
+        {"next sibling", button, "pbInvoke"},
+        {"parent", parent, ""},
+        {"named child", action, "DVM_Create"},
+        {"found by its text", statement, "nCount = nCount + 1"},
+        {"moved to", cursor, "pbInvoke"},
+        {"listed", *static_cast<CKItem*>(listed.GetTail()), "pbInvoke"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_outline, c.item.m_hOutline) << c.what;
+        EXPECT_TRUE(c.item.IsValid()) << c.what;
+        EXPECT_STREQ(c.text, c.item.GetText()) << c.what;
+    }
+    EXPECT_EQ(contents.m_hItem, parent.m_hItem);
+    HostCloseOutline(other);
 }
 
 TEST_F(KitItem, SetTextPreparesTheTextUnlessVerbatim) {
