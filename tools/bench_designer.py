@@ -121,7 +121,8 @@ def run_size(build, size, repeats):
                 "cics1", "cicsRenamed", str(repeats)], folder, subprocess.PIPE)
     if kit.returncode != 0:
         sys.exit(f"bench-designer: rename_benchmark.exe failed on {form}")
-    times["kit rename"] = [float(kit.stdout.split()[3])]
+    _, _, replaced, kit_ms = kit.stdout.split()[:4]
+    times["kit rename"] = [float(kit_ms)]
     base = wine([os.path.join(bin_dir, "child_window_benchmark.exe"), str(children),
                  str(repeats)], folder, subprocess.PIPE)
     if base.returncode != 0:
@@ -130,7 +131,8 @@ def run_size(build, size, repeats):
     times["children"] = [float(plain)]
     times["controls"] = [float(controls)]
     lines = text.count("\n")
-    return lines, children, {step: statistics.median(values) for step, values in times.items()}
+    medians = {step: statistics.median(values) for step, values in times.items()}
+    return lines, children, int(replaced), medians
 
 
 def figure(ms):
@@ -159,21 +161,23 @@ def main():
         size, _, repeats = argument.partition(":")
         repeats = max(1, int(repeats) if repeats else default_repeats)
         results.append((repeats,) + run_size(build, int(size), repeats))
+    columns = len(results)
 
     build_name = "i686, native" if how == "native" else f"i686, emulated ({how})"
     print(f"Machine: {machine()}; build: {build_name}; "
           f"{time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}; load "
           f"{os.getloadavg()[0]:.1f}.")
     print()
-    print("| step | " + " | ".join(f"{lines} lines" for _, lines, _, _ in results) + " |")
-    print("|---|" + "---|" * len(results))
-    print("| design windows of the form | " +
-          " | ".join(str(children + 1) for _, _, children, _ in results) + " |")
-    print("| runs of each step (median) | " +
-          " | ".join(str(repeats) for repeats, _, _, _ in results) + " |")
+    def row(label, cells):
+        print(f"| {label} | " + " | ".join(cells) + " |")
+
+    row("step", [f"{lines:,} lines" for _, lines, _, _, _ in results])
+    print("|---|" + "---|" * columns)
+    row("design windows of the form", [f"{children + 1:,}" for _, _, children, _, _ in results])
+    row("texts a rename of cics1 changes", [f"{n:,}" for _, _, _, n, _ in results])
+    row("runs of each step (median of)", [str(repeats) for repeats, _, _, _, _ in results])
     for step, label in STEPS:
-        print(f"| {label} | " + " | ".join(figure(medians.get(step))
-                                           for _, _, _, medians in results) + " |")
+        row(label, [figure(medians.get(step)) for _, _, _, _, medians in results])
 
 
 if __name__ == "__main__":
