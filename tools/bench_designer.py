@@ -9,6 +9,10 @@ once with --timings, and times beside it, under the same Wine, the kit's own ren
 same form (rename_benchmark.exe) and the creation of as many plain child windows as the
 form's design window has (child_window_benchmark.exe).  Prints a markdown table of the
 medians, with the machine, the build (HOW: "native" or the emulator) and the date.
+
+KORVAL_BENCH_HISTORY=N adds a second designer run per size: N small changing commands
+(a push button renamed back and forth), none undone, and the designer's resident memory
+after `open` and after the last of them: what the session's undo history costs.
 """
 import os
 import statistics
@@ -60,6 +64,54 @@ def script(repeats):
             "save bench.saved.outline",
         ]
     return "\n".join(lines) + "\n"
+
+
+def history_script(commands):
+    """Small changes, none undone: the undo history grows by what they changed."""
+    lines = ["open frmOrders"]
+    for k in range(commands):
+        lines.append("rename pb1Commit_tx1 pbHistory" if k % 2 == 0
+                     else "rename pbHistory pb1Commit_tx1")
+    return "\n".join(lines) + "\n"
+
+
+def resident_kib(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def history(folder, bin_dir, form, size, commands):
+    """The designer's resident memory (KiB) after open and after the last change."""
+    steps = f"history_{size}.script"
+    with open(os.path.join(folder, steps), "w", newline="\n") as f:
+        f.write(history_script(commands))
+    loader = os.environ.get("WINELOADER", "/usr/lib/wine/wine")
+    print(f"bench-designer: {size} lines, {commands} changes kept for undo ...", file=sys.stderr,
+          flush=True)
+    with open(os.path.join(folder, f"history_{size}.out"), "w") as out:
+        run = subprocess.Popen([loader, os.path.join(bin_dir, "designer.exe"), "--timings", form,
+                                "--script", steps], cwd=folder, stdout=out,
+                               stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
+        opened = last = None
+        done = 0
+        for line in run.stderr:
+            # Read as each command answers: the designer is still there, its history whole.
+            if line.startswith("time: "):
+                kib = resident_kib(run.pid)
+                if " open frmOrders" in line:
+                    opened = kib
+                else:
+                    done += 1
+                    last = kib
+        if run.wait() != 0 or done != commands or opened is None or last is None:
+            sys.exit(f"bench-designer: the history run on {form} failed")
+    return opened, last
 
 
 def step_of(command):
@@ -130,9 +182,16 @@ def run_size(build, size, repeats):
     _, _, plain, controls = base.stdout.split()
     times["children"] = [float(plain)]
     times["controls"] = [float(controls)]
+    if HISTORY > 0:
+        times["history"] = history(folder, bin_dir, form, size, HISTORY)
     lines = text.count("\n")
-    medians = {step: statistics.median(values) for step, values in times.items()}
+    medians = {step: statistics.median(values) for step, values in times.items()
+               if step != "history"}
+    medians["history"] = times.get("history")
     return lines, children, int(replaced), medians
+
+
+HISTORY = int(os.environ.get("KORVAL_BENCH_HISTORY", "0") or 0)
 
 
 def figure(ms):
@@ -178,6 +237,12 @@ def main():
     row("runs of each step (median of)", [str(repeats) for repeats, _, _, _, _ in results])
     for step, label in STEPS:
         row(label, [figure(medians.get(step)) for _, _, _, _, medians in results])
+    if HISTORY > 0:
+        def grown(pair):
+            opened, last = pair
+            return f"{(last - opened) / 1024:.1f} MiB ({opened / 1024:.0f} to {last / 1024:.0f})"
+        row(f"resident memory grown by {HISTORY:,} changes kept for undo",
+            [grown(medians["history"]) for _, _, _, _, medians in results])
 
 
 if __name__ == "__main__":
