@@ -20,6 +20,7 @@ namespace {
 
 const char kUsage[] =
     "usage: designer [--module PATH] [--mervik PATH] [--exports] [--strict] [--recover]\n"
+    "                [--timings]\n"
     "                [OUTLINE [--script FILE | -c COMMAND... | --surface | --open WINDOW\n"
     "                 --call ENTRY ITEM --save FILE]]\n"
     "  Loads MERVIK11.DLL and KORVAL11.DLL (default: beside designer.exe) with LoadLibraryA\n"
@@ -35,6 +36,8 @@ const char kUsage[] =
     "  --strict           a command that leaves caller-owned host strings behind fails\n"
     "  --recover          first replays OUTLINE.journal, left by a session that did not\n"
     "                     end, onto OUTLINE (the same as a first command \"recover\")\n"
+    "  --timings          prints each command's time inside the designer to standard\n"
+    "                     error after it, as \"time: MILLISECONDS COMMAND\"\n"
     "  --module, --mervik the DLLs to load instead of those beside designer.exe\n"
     "Exit code: 0 done, 1 a command failed or a file did not load, 2 a usage or script error.\n\n";
 
@@ -45,6 +48,7 @@ struct Options {
     bool strict = false;
     bool surface = false;
     bool recover = false;
+    bool timings = false;
     std::string outline;
     std::string script;
     std::vector<std::string> commands;
@@ -71,6 +75,8 @@ int ReadOptions(int argc, char** argv, Options& options) {
             options.surface = true;
         } else if (arg == "--recover") {
             options.recover = true;
+        } else if (arg == "--timings") {
+            options.timings = true;
         } else if (arg == "--script" && hasValue) {
             options.script = argv[++i];
         } else if (arg == "-c" && hasValue) {
@@ -173,6 +179,9 @@ int Design(const Options& options, const MervikBinding& mervik, const KorvalBind
         return kExitFailed;
     }
     int code = kExitFailed;
+    CommandTiming timing;
+    if (options.timings)
+        timing.Enable();
     {
         DesignSession session(mervik, korval, designer);
         session.SetStrict(options.strict);
@@ -180,14 +189,15 @@ int Design(const Options& options, const MervikBinding& mervik, const KorvalBind
         std::string error;
         if (!session.Open(options.outline, error)) {
             std::fprintf(stderr, "designer: %s\n", error.c_str());
-        } else if (options.recover && (code = RunLines(session, {"recover"}, "--recover")) != 0) {
+        } else if (options.recover &&
+                   (code = RunLines(session, {"recover"}, "--recover", timing)) != 0) {
             // nothing more runs on a session whose recovery failed
         } else if (!options.script.empty()) {
-            code = RunScriptFile(session, options.script);
+            code = RunScriptFile(session, options.script, timing);
         } else if (!options.commands.empty()) {
-            code = RunLines(session, options.commands, "command");
+            code = RunLines(session, options.commands, "command", timing);
         } else {
-            code = RunPrompt(session, stdin);
+            code = RunPrompt(session, stdin, timing);
         }
     }
     DestroyWindow(designer);

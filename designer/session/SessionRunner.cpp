@@ -36,7 +36,7 @@ void Prompt(const char* text) {
 } // namespace
 
 int RunLines(DesignSession& session, const std::vector<std::string>& lines,
-             const std::string& where) {
+             const std::string& where, const CommandTiming& timing) {
     std::vector<Command> commands;
     int errorLine = 0;
     std::string error;
@@ -46,7 +46,7 @@ int RunLines(DesignSession& session, const std::vector<std::string>& lines,
     }
     for (const Command& command : commands) {
         Echo(command);
-        if (!session.Execute(command, error)) {
+        if (!timing.Execute(session, command, error)) {
             Report(where, command.line, error);
             return kExitFailed;
         }
@@ -57,7 +57,7 @@ int RunLines(DesignSession& session, const std::vector<std::string>& lines,
     return kExitDone;
 }
 
-int RunScriptFile(DesignSession& session, const std::string& path) {
+int RunScriptFile(DesignSession& session, const std::string& path, const CommandTiming& timing) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         std::fprintf(stderr, "designer: cannot read the script %s\n", path.c_str());
@@ -67,10 +67,10 @@ int RunScriptFile(DesignSession& session, const std::string& path) {
     std::string line;
     while (std::getline(file, line))
         lines.push_back(line);
-    return RunLines(session, lines, path);
+    return RunLines(session, lines, path, timing);
 }
 
-int RunPrompt(DesignSession& session, std::FILE* in) {
+int RunPrompt(DesignSession& session, std::FILE* in, const CommandTiming& timing) {
     std::printf("designer session: type help for the commands, quit to end\n");
     int failures = 0, number = 0;
     std::string line, error;
@@ -129,7 +129,7 @@ int RunPrompt(DesignSession& session, std::FILE* in) {
                 continue;
             }
         }
-        if (!session.Execute(command, error)) {
+        if (!timing.Execute(session, command, error)) {
             Report("line", command.line, error);
             ++failures;
         }

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "DesignerRun.h"
 #include "PngDecoding.h"
 #include "TestPaths.h"
@@ -273,6 +276,37 @@ TEST_F(DesignerProgram, CommandsFromTheCommandLineAndTheOlderOptions) {
     run = RunDesigner(m_folder, {"orders.outline", "--script", "none.txt", "-c", "print"});
     EXPECT_EQ(2, run.exitCode);
     EXPECT_TRUE(Contains(run.err, "give a script or commands, not both")) << run.err;
+}
+
+// --timings adds one line a command on standard error, a failing command's too, and
+// leaves what the session prints on standard output as it was.
+TEST_F(DesignerProgram, TimingsGiveEachCommandsTimeApartFromTheOutput) {
+    std::vector<std::string> commands = {"-c", "place pushbutton pbT in frmOrders", "-c", "undo",
+                                         "-c", "wire pbNone to tx1 command Commit"};
+    std::vector<std::string> plain = {"orders.outline"}, timed = {"orders.outline", "--timings"};
+    plain.insert(plain.end(), commands.begin(), commands.end());
+    timed.insert(timed.end(), commands.begin(), commands.end());
+    DesignerResult without = RunDesigner(m_folder, plain);
+    DesignerResult with = RunDesigner(m_folder, timed);
+    EXPECT_EQ(1, with.exitCode) << with.err;
+    EXPECT_EQ(without.out, with.out);
+    std::vector<std::string> timedCommands;
+    std::size_t at = 0;
+    while ((at = with.err.find("time: ", at)) != std::string::npos) {
+        std::size_t end = with.err.find('\n', at);
+        std::string line = with.err.substr(at + 6, end - at - 6);
+        char* rest = nullptr;
+        double ms = std::strtod(line.c_str(), &rest);
+        EXPECT_TRUE(ms >= 0 && rest != line.c_str() && *rest == ' ') << line;
+        timedCommands.push_back(rest != nullptr && *rest == ' ' ? rest + 1 : line);
+        at = end;
+    }
+    EXPECT_EQ((std::vector<std::string>{"place pushbutton pbT in frmOrders", "undo",
+                                        "wire pbNone to tx1 command Commit"}),
+              timedCommands)
+        << with.err;
+    EXPECT_TRUE(Contains(with.err, "designer: command:3: no item named pbNone")) << with.err;
+    EXPECT_FALSE(Contains(without.err, "time: ")) << without.err;
 }
 
 TEST_F(DesignerProgram, AnOutlineThatDoesNotLoadIsRefusedWithItsLine) {
