@@ -116,6 +116,9 @@ LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NOTIFY: {
         auto header = reinterpret_cast<NMHDR*>(lParam);
+        // Nodes opened, and whether a node has anything under it: the pane fills itself.
+        if (session_ != nullptr && outline_.Notify(session_->View(), header))
+            return 0;
         // A node picked in the outline pane selects its item on the surface as well.
         if (header->idFrom == kOutlineId && header->code == TVN_SELCHANGEDA && session_ != nullptr) {
             auto change = reinterpret_cast<NMTREEVIEWA*>(lParam);
