@@ -50,12 +50,15 @@ wire_by_menu 155 155 Right Return
 wait_for '^> wire pb1 to tx1 command [A-Za-z]+$' out.txt
 wait_for '^DSFormatCommander\(pb1\) = 1$' out.txt
 command=$(sed -nE 's/^> wire pb1 to tx1 command ([A-Za-z]+)\r?$/\1/p' out.txt)
+wait_for "^# selected pb1${command}_tx1\$" out.txt
 save
 saved=$(tr -d '\r' <form.outline)
 grep -q "^      PushButton pb1${command}_tx1\$" <<<"$saved" || fail "pb1 is not renamed for its wiring"
 grep -qF "@\"COMMAND\" \"${command}\\0\"" <<<"$saved" || fail "pb1 keeps no command"
 grep -qF 'Call DovSendClassMessage' <<<"$saved" || fail "pb1 has no generated code"
 cp form.outline button.outline
+# The selection follows the wired button under its new name, in the status bar and the pane.
+picture wired.png
 
 # The field: tx1 offers no data items (greyed), ps1 its copybook's, CUST_ID first.
 wire_by_menu 155 235 Down Right Return
@@ -111,5 +114,5 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 1 ] || fail "designer ended with $status, not 1 after the failed command"
-[ -z "${KORVAL_SURFACE_PICTURE:-}" ] || cp placed.png "$KORVAL_SURFACE_PICTURE"
+[ -z "${KORVAL_SURFACE_PICTURE:-}" ] || cp wired.png "$KORVAL_SURFACE_PICTURE"
 echo "the surface wired by menu, logged the module's lists, undid and saved a script that replays"
