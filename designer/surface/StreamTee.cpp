@@ -18,6 +18,17 @@ DWORD StdHandleOf(int fd) {
 
 } // namespace
 
+void StreamTee::CloseParts() {
+    if (saved_ != -1)
+        _close(saved_);
+    saved_ = -1;
+    for (HANDLE* handle : {&read_, &marked_, &thread_}) {
+        if (*handle != nullptr)
+            CloseHandle(*handle);
+        *handle = nullptr;
+    }
+}
+
 bool StreamTee::Start(int fd, std::FILE* stream) {
     if (Running())
         return true;
@@ -31,29 +42,21 @@ bool StreamTee::Start(int fd, std::FILE* stream) {
         _setmode(fd, mode);
     int pipeFd = _open_osfhandle(reinterpret_cast<intptr_t>(write),
                                  _O_WRONLY | (mode == -1 ? _O_TEXT : mode));
+    if (pipeFd == -1)
+        CloseHandle(write);
     saved_ = _dup(fd);
     marked_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    if (pipeFd == -1 || saved_ == -1 || marked_ == nullptr) {
+    if (pipeFd == -1 || saved_ == -1 || marked_ == nullptr || _dup2(pipeFd, fd) == -1) {
         if (pipeFd != -1)
             _close(pipeFd);
-        else
-            CloseHandle(write);
-        CloseHandle(read_);
-        read_ = nullptr;
-        if (saved_ != -1)
-            _close(saved_);
-        saved_ = -1;
-        if (marked_ != nullptr)
-            CloseHandle(marked_);
-        marked_ = nullptr;
+        CloseParts();
         return false;
     }
+    _close(pipeFd);
     original_ = reinterpret_cast<HANDLE>(_get_osfhandle(saved_));
     fd_ = fd;
     stream_ = stream;
     InitializeCriticalSection(&lock_);
-    _dup2(pipeFd, fd);
-    _close(pipeFd);
     // Whatever writes to the standard handle rather than through the C runtime goes the
     // same way, so that the order of the lines stays as written.
     SetStdHandle(StdHandleOf(fd), reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
@@ -61,11 +64,7 @@ bool StreamTee::Start(int fd, std::FILE* stream) {
     if (thread_ == nullptr) {
         _dup2(saved_, fd);
         SetStdHandle(StdHandleOf(fd), reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
-        _close(saved_);
-        saved_ = -1;
-        CloseHandle(read_);
-        CloseHandle(marked_);
-        read_ = marked_ = nullptr;
+        CloseParts();
         DeleteCriticalSection(&lock_);
         return false;
     }
@@ -132,16 +131,11 @@ void StreamTee::Stop() {
     if (!Running())
         return;
     std::fflush(stream_);
-    // The pipe's last writer goes: the pump forwards what is left and ends.
+    // The pipe's last writer goes: the pump forwards what is left and ends (it is waited
+    // for as a write to the stream itself would be).
     _dup2(saved_, fd_);
     SetStdHandle(StdHandleOf(fd_), reinterpret_cast<HANDLE>(_get_osfhandle(fd_)));
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-    thread_ = nullptr;
-    _close(saved_);
-    saved_ = -1;
-    CloseHandle(read_);
-    CloseHandle(marked_);
-    read_ = marked_ = nullptr;
+    WaitForSingleObject(thread_, INFINITE);
+    CloseParts();
     DeleteCriticalSection(&lock_);
 }

@@ -27,6 +27,8 @@ public:
 private:
     static DWORD WINAPI Pump(void* self);
     void Forward(const char* bytes, std::size_t size);
+    // The descriptor kept of where the stream went, the pipe's end, the event, the thread.
+    void CloseParts();
 
     int fd_ = -1;
     std::FILE* stream_ = nullptr;
