@@ -40,6 +40,9 @@ MERVIKAPI int MervikSaveFailure(char* buffer, int size);
 // without the NUL, or -1 for an unknown outline.
 MERVIKAPI int MervikSaveOutlineText(DWORD outline, char* buffer, int size);
 MERVIKAPI int MervikPrintOutline(DWORD outline, char* buffer, int size);
+// One item's properties as the outline's text holds them, a line each (=KIND "TEXT",
+// @"NAME" "BYTES"), copied as MervikSaveOutlineText copies; -1 for an unknown item.
+MERVIKAPI int MervikItemPropertyText(DWORD outline, DWORD item, char* buffer, int size);
 
 // Opens the design windows of a top-level window item; its window, or null.
 MERVIKAPI HWND MervikOpenDesignWindows(DWORD outline, DWORD item);

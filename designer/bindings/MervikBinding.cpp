@@ -25,6 +25,7 @@ bool MervikBinding::Load(const char* path) {
            ByName(module, "MervikSaveOutlineFile", saveFile) &&
            ByName(module, "MervikSaveOutlineText", saveText) &&
            ByName(module, "MervikPrintOutline", print) &&
+           ByName(module, "MervikItemPropertyText", propertyText) &&
            ByName(module, "MervikFindItemByName", findByName) &&
            ByName(module, "MervikOpenDesignWindows", openWindows) &&
            ByName(module, "MervikLiveStringCount", liveStrings) &&

@@ -15,6 +15,7 @@ struct MervikBinding {
     decltype(&MervikSaveOutlineFile) saveFile = nullptr;
     decltype(&MervikSaveOutlineText) saveText = nullptr;
     decltype(&MervikPrintOutline) print = nullptr;
+    decltype(&MervikItemPropertyText) propertyText = nullptr;
     decltype(&MervikFindItemByName) findByName = nullptr;
     decltype(&MervikOpenDesignWindows) openWindows = nullptr;
     decltype(&MervikLiveStringCount) liveStrings = nullptr;

@@ -69,6 +69,24 @@ std::string OutlineView::Line(HITEM item) const {
     return KindName(Kind(item)) + (text.empty() ? "" : " " + text);
 }
 
+std::vector<std::string> OutlineView::PropertyLines(HITEM item) const {
+    std::vector<std::string> lines;
+    int length = m_.propertyText(outline_, item, nullptr, 0);
+    if (length <= 0)
+        return lines;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    m_.propertyText(outline_, item, &text[0], static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length));
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 bool OutlineView::SetText(HITEM item, const std::string& text) const {
     return HOST(HostSetItemText)(outline_, item, text.c_str(), 1) != FALSE;
 }

@@ -40,6 +40,9 @@ public:
     // Stores the text with its terminating NUL, as the IDE and the module write texts.
     bool SetNamedText(HITEM item, const char* name, const std::string& value) const;
     bool Property(HITEM item, int propertyKind, std::string& value) const;
+    // Every property of the item, numbered and named, a line each as the outline's text
+    // holds it (=230 "0.5\"", @"DATASOURCE" "YES\0"); none for an unknown item.
+    std::vector<std::string> PropertyLines(HITEM item) const;
     bool SetProperty(HITEM item, int propertyKind, const std::string& value) const;
     bool SetClass(HITEM item, const char* className) const;
 

@@ -35,6 +35,7 @@ bool DesignSession::Open(const std::string& path, std::string& error) {
     outline_ = outline;
     openWindows_.clear();
     changes_.clear();
+    script_.clear();
     journal_.End();
     path_ = path;
     Remember(path);
@@ -258,6 +259,7 @@ void DesignSession::Save(const Command& command) {
 }
 
 void DesignSession::Journal(const Command& command) {
+    script_.push_back(command);
     if (replaying_)
         return;
     std::string error, notice;

@@ -59,6 +59,10 @@ public:
     // the person picks the inputs; changes nothing.  Throws CommandError when NAME is no
     // Program Service or the copybook cannot be read or is refused.
     copybook::Reading ReadItemsOf(const std::string& name, const std::string& file);
+    // What the data source NAME offers to wire, as its module lists it: its commands
+    // (DSEnumCommands) or its data items (DSEnumItems); changes nothing.  Throws
+    // CommandError when NAME is no data source.
+    std::vector<std::string> OfferedBy(const std::string& name, bool commands);
 
 private:
     struct Change {
@@ -92,6 +96,8 @@ private:
     void Place(const Command& command);
     void Properties(const Command& command);
     void Wire(const Command& command);
+    // The module's list for a data source's design window, and the count it answered.
+    std::vector<std::string> Offers(HWND sourceWindow, bool commands, int& count) const;
     void Items(const Command& command);
     void Rename(const Command& command);
     void PreviewRename(HITEM item, const std::string& newName) const;
@@ -107,6 +113,8 @@ private:
     // Appends a command that changed the outline to the journal; a journal that cannot
     // be written is said, and the command stands.
     void Journal(const Command& command);
+    // Writes the commands that changed the outline since it was opened as a script.
+    void WriteScript(const Command& command) const;
     void Screenshot(const Command& command);
     void Probe(const Command& command);
     void Call(const Command& command);
@@ -125,5 +133,8 @@ private:
     std::string path_; // the outline file as the caller named it
     std::map<std::string, FileFingerprint> onDisk_; // by FileKey: as loaded or last saved
     SessionJournal journal_;
+    // Every command that changed the outline since it was opened, an undo and the
+    // commands a recover replayed included: a script that replays to the outline as now.
+    std::vector<Command> script_;
     bool replaying_ = false; // a recover runs the journal's commands: not journaled again
 };

@@ -87,10 +87,9 @@ void SessionJournal::Adopt() {
     Hold(error); // when it cannot be held now, the next change tries again
 }
 
-// Written beside the journal, flushed, then put in its place in one step: a journal is
-// always the old one or the new one, whole.
-bool SessionJournal::WriteWhole(const std::string& path, const std::string& text,
-                                std::string& error) const {
+// Written beside the file, flushed, then put in its place in one step: the file is always
+// the old one or the new one, whole.
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
     std::string temporary = path + ".new";
     HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -117,7 +116,7 @@ bool SessionJournal::Rewrite(const std::vector<Command>& commands, std::string& 
         text += ScriptLines(command);
     leftover_ = false;
     Close();
-    return WriteWhole(path_, text, error) && Hold(error);
+    return WriteWholeFile(path_, text, error) && Hold(error);
 }
 
 bool SessionJournal::Append(const Command& command, std::string& error, std::string& notice) {
@@ -141,7 +140,7 @@ bool SessionJournal::Append(const Command& command, std::string& error, std::str
                      "aside as " + aside;
             leftover_ = false;
         }
-        if (!WriteWhole(path_, header(), error) || !Hold(error))
+        if (!WriteWholeFile(path_, header(), error) || !Hold(error))
             return false;
     }
     if (file_ == INVALID_HANDLE_VALUE && !Hold(error))

@@ -44,7 +44,6 @@ private:
     bool Hold(std::string& error);
     void Close();
     bool InUseByAnother() const;
-    bool WriteWhole(const std::string& path, const std::string& text, std::string& error) const;
 
     std::string outline_;
     std::string path_;
@@ -56,3 +55,6 @@ private:
 
 // The lines of one command as a journal or a script holds them.
 std::string ScriptLines(const Command& command);
+// Writes the file whole or not at all: written beside it, flushed, then put in its place
+// in one step.  False with the reason (the system's) when it cannot be written.
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error);

@@ -9,6 +9,27 @@
 #include "Session.h"
 #include "SourceLists.h"
 
+std::vector<std::string> DesignSession::Offers(HWND sourceWindow, bool commands,
+                                              int& count) const {
+    if (commands) {
+        ScratchListBox list(designer_);
+        count = korval_.enumCommands(sourceWindow, list.Handle());
+        return list.Strings();
+    }
+    ScratchStringArray array(mervik_);
+    count = korval_.enumItems(sourceWindow, array.Handle());
+    return array.Strings(count < 0 ? 0 : count);
+}
+
+std::vector<std::string> DesignSession::OfferedBy(const std::string& name, bool commands) {
+    HITEM source = Item(name);
+    std::string flag;
+    if (!View().NamedProperty(source, key::DataSource, flag) || flag != key::FlagOn)
+        throw CommandError(name + " is no data source");
+    int count = 0;
+    return Offers(DesignWindowOf(source), commands, count);
+}
+
 void DesignSession::Wire(const Command& command) {
     OutlineView view = View();
     HITEM wired = Item(command.name);
@@ -27,10 +48,9 @@ void DesignSession::Wire(const Command& command) {
                            " are not in the same window");
     HWND sourceWindow = DesignWindowOf(source);
 
+    int count = 0;
+    std::vector<std::string> offered = Offers(sourceWindow, commander, count);
     if (commander) {
-        ScratchListBox list(designer_);
-        int count = korval_.enumCommands(sourceWindow, list.Handle());
-        std::vector<std::string> offered = list.Strings();
         std::printf("DSEnumCommands(%s) = %d: %s\n", command.target.c_str(), count,
                     JoinNames(offered).c_str());
         if (std::find(offered.begin(), offered.end(), command.value) == offered.end())
@@ -47,9 +67,6 @@ void DesignSession::Wire(const Command& command) {
         SayWhenNoCode("DSFormatCommander", wired, code);
         return;
     }
-    ScratchStringArray array(mervik_);
-    int count = korval_.enumItems(sourceWindow, array.Handle());
-    std::vector<std::string> offered = array.Strings(count < 0 ? 0 : count);
     std::printf("DSEnumItems(%s) = %d: %s\n", command.target.c_str(), count,
                 JoinNames(offered).c_str());
     if (std::find(offered.begin(), offered.end(), command.value) == offered.end())
@@ -71,15 +88,11 @@ void DesignSession::Call(const Command& command) {
     HITEM item = Item(command.target);
     const std::string& entry = command.name;
     const char* name = command.target.c_str();
-    if (entry == "DSEnumItems") {
-        ScratchStringArray array(mervik_);
-        int count = korval_.enumItems(DesignWindowOf(item), array.Handle());
-        std::printf("DSEnumItems(%s) = %d: %s\n", name, count,
-                    JoinNames(array.Strings(count < 0 ? 0 : count)).c_str());
-    } else if (entry == "DSEnumCommands") {
-        ScratchListBox list(designer_);
-        int count = korval_.enumCommands(DesignWindowOf(item), list.Handle());
-        std::printf("DSEnumCommands(%s) = %d: %s\n", name, count, JoinNames(list.Strings()).c_str());
+    if (entry == "DSEnumItems" || entry == "DSEnumCommands") {
+        int count = 0;
+        std::vector<std::string> offered =
+            Offers(DesignWindowOf(item), entry == "DSEnumCommands", count);
+        std::printf("%s(%s) = %d: %s\n", entry.c_str(), name, count, JoinNames(offered).c_str());
     } else if (entry == "DSFormatCommander") {
         std::printf("DSFormatCommander(%s) = %d\n", name, korval_.formatCommander(outline_, item));
     } else if (entry == "DSFormatVisualizer") {

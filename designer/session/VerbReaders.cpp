@@ -52,6 +52,10 @@ bool ReadHelp(const Words& words, Command& command, std::string&) {
     return words.size() <= 2;
 }
 
+bool ReadOneFile(const Words& words, Command& command, std::string&) {
+    return words.size() == 2 && !(command.value = words[1].text).empty();
+}
+
 bool ReadSave(const Words& words, Command& command, std::string&) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i].text == "--force" && !words[i].quoted && !command.force)

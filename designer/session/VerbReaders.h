@@ -8,6 +8,7 @@
 #include "Command.h"
 
 bool ReadOneName(const Words& words, Command& command, std::string& error); // open, properties
+bool ReadOneFile(const Words& words, Command& command, std::string& error); // script FILE
 bool ReadSave(const Words& words, Command& command, std::string& error); // save [--force] FILE
 bool ReadPlace(const Words& words, Command& command, std::string& error);
 bool ReadWire(const Words& words, Command& command, std::string& error);

@@ -95,6 +95,14 @@ const std::vector<Verb> VerbTable::rows = {
      {{"save FILE", "save the outline; refused when FILE changed on\n"
                     "disk since this session loaded or saved it"},
       {"save --force FILE", "save it even so"}}},
+    {"script",
+     0,
+     "script FILE",
+     ReadOneFile,
+     &DesignSession::WriteScript,
+     {{"script FILE", "the commands that changed the outline since it was\n"
+                      "opened, with their dialog answers, as a script that\n"
+                      "--script replays onto the outline as opened"}}},
     {"recover",
      0,
      nullptr,

@@ -50,6 +50,10 @@ void Palette::Create(HWND parent, const KorvalBinding& korval, int x, int y, int
             WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | BS_PUSHLIKE | (i == 0 ? WS_GROUP : 0),
             left, top, width - (left - x), kEntryHeight - 4, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + i)), instance, nullptr);
+        // The dialog font, as the IDE's palette has: the system font cuts the longer
+        // labels ("Transaction Service") at the column's width.
+        SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                     FALSE);
         buttons_.push_back(button);
     }
 }

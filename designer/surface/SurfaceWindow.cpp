@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Command.h"
+#include "CommandText.h"
 #include "CopybookPreview.h"
 #include "KindTable.h"
 #include "PropertyKeys.h"
+#include "SurfaceMenu.h"
+#include "WireMenu.h"
 
 namespace {
 
@@ -47,31 +50,6 @@ std::string WindowText(HWND window) {
     return text;
 }
 
-// A name as a command takes it: quoted when it holds what a word cannot.
-std::string Quoted(const std::string& word) {
-    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos)
-        return word;
-    return "\"" + word + "\"";
-}
-
-// The file as the person would type it: relative to where the designer stands when it
-// lies below, so that the log replays elsewhere.
-std::string AsTyped(const std::string& path) {
-    char here[MAX_PATH];
-    DWORD length = GetCurrentDirectoryA(MAX_PATH, here);
-    if (length == 0 || length >= MAX_PATH)
-        return path;
-    std::string prefix(here, length);
-    if (prefix.back() != '\\')
-        prefix += '\\';
-    if (path.size() > prefix.size() &&
-        CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, path.c_str(),
-                       static_cast<int>(prefix.size()), prefix.c_str(),
-                       static_cast<int>(prefix.size())) == CSTR_EQUAL)
-        return path.substr(prefix.size());
-    return path;
-}
-
 } // namespace
 
 HWND SurfaceWindow::Create(const std::string& outlinePath, const KorvalBinding& korval) {
@@ -103,11 +81,8 @@ HWND SurfaceWindow::Create(const std::string& outlinePath, const KorvalBinding& 
                              WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 10, 10, window_,
                              nullptr, instance, nullptr);
     outline_.Create(window_, kOutlineId);
-    log_ = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
-                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
-                               ES_AUTOVSCROLL,
-                           0, 0, 10, 10, window_,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLogId)), instance, nullptr);
+    log_.Create(window_, kLogId);
+    SetMenu(window_, CreateSurfaceMenu());
     commandLine_ = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
                                    WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, window_,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCommandId)),
@@ -116,7 +91,7 @@ HWND SurfaceWindow::Create(const std::string& outlinePath, const KorvalBinding& 
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)), instance,
                               nullptr);
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    for (HWND control : {log_, commandLine_, outline_.Handle()})
+    for (HWND control : {log_.Handle(), commandLine_, outline_.Handle()})
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     Layout();
     return window_;
@@ -141,6 +116,9 @@ LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NOTIFY: {
         auto header = reinterpret_cast<NMHDR*>(lParam);
+        // Nodes opened, and whether a node has anything under it: the pane fills itself.
+        if (session_ != nullptr && outline_.Notify(session_->View(), header))
+            return 0;
         // A node picked in the outline pane selects its item on the surface as well.
         if (header->idFrom == kOutlineId && header->code == TVN_SELCHANGEDA && session_ != nullptr) {
             auto change = reinterpret_cast<NMTREEVIEWA*>(lParam);
@@ -152,6 +130,11 @@ LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
+    case WM_COMMAND:
+        // A menu's command comes without a control.
+        if (lParam == 0 && HIWORD(wParam) == 0 && session_ != nullptr)
+            MenuCommand(LOWORD(wParam));
+        return 0;
     case WM_CLOSE:
         DestroyWindow(window_);
         return 0;
@@ -175,27 +158,23 @@ void SurfaceWindow::Layout() {
     int formsWidth = client.right - kPaletteWidth - kOutlineWidth;
     MoveWindow(forms_, kPaletteWidth, 0, formsWidth, logTop, TRUE);
     MoveWindow(outline_.Handle(), client.right - kOutlineWidth, 0, kOutlineWidth, logTop, TRUE);
-    MoveWindow(log_, 0, logTop, client.right, kLogHeight, TRUE);
+    MoveWindow(log_.Handle(), 0, logTop, client.right, kLogHeight, TRUE);
     MoveWindow(commandLine_, 0, bottom - kCommandHeight, client.right, kCommandHeight, TRUE);
 }
 
-void SurfaceWindow::Log(const std::string& line) {
-    std::string text = line;
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
-        text.replace(at, 1, "\r\n");
-    int end = GetWindowTextLengthA(log_);
-    SendMessageA(log_, EM_SETSEL, end, end);
-    SendMessageA(log_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((text + "\r\n").c_str()));
-}
-
 void SurfaceWindow::Note(const std::string& comment) {
-    Log(comment);
     std::printf("%s\n", comment.c_str());
     std::fflush(stdout);
+    if (log_.Capturing())
+        log_.Sync();
+    else
+        log_.Add(comment);
 }
 
 int SurfaceWindow::Run(DesignSession& session) {
     session_ = &session;
+    // The log shows what the session writes, as standard output and errors have it.
+    log_.Capture();
     OutlineView view = session.View();
     // Every top-level window of the outline opens for design, as a script's `open` does.
     for (HITEM item : view.Subtree(view.Root())) {
@@ -220,12 +199,14 @@ int SurfaceWindow::Run(DesignSession& session) {
     }
     if (message.message == WM_QUIT)
         code = static_cast<int>(message.wParam);
+    log_.Release();
     session_ = nullptr;
     return code;
 }
 
 bool SurfaceWindow::RunCommand(const std::string& text) {
-    Log("> " + text);
+    if (!log_.Capturing())
+        log_.Add("> " + text);
     std::printf("> %s\n", text.c_str());
     std::fflush(stdout);
     Command command;
@@ -236,10 +217,12 @@ bool SurfaceWindow::RunCommand(const std::string& text) {
     lastResult_ = done ? "done" : "failed: " + error;
     if (!done) {
         failed_ = true;
-        Log("  " + lastResult_);
+        if (!log_.Capturing())
+            log_.Add("  " + lastResult_);
         std::fprintf(stderr, "designer: %s: %s\n", text.c_str(), error.c_str());
         std::fflush(stderr);
     }
+    log_.Sync();
     Refresh();
     if (session_->QuitAsked())
         DestroyWindow(window_);
@@ -385,6 +368,10 @@ bool SurfaceWindow::TakeGesture(const MSG& message) {
 void SurfaceWindow::ContextMenu(HWND window, POINT screen) {
     OutlineView view = session_->View();
     HITEM item = view.WindowItem(window);
+    if (item != 0 && IsWireable(view, item)) {
+        WireFromMenu(item, screen);
+        return;
+    }
     std::string flag;
     if (item == 0 || !view.NamedProperty(item, key::DataSource, flag) || flag != key::FlagOn)
         return;
@@ -436,4 +423,18 @@ void SurfaceWindow::DataItemsFromCopybook(const std::string& source) {
     for (std::size_t i = 0; i < inputs.size(); ++i)
         command += (i == 0 ? " in " : ",") + inputs[i];
     RunCommand(command);
+}
+
+void SurfaceWindow::WireFromMenu(HITEM item, POINT screen) {
+    OutlineView view = session_->View();
+    std::string name = view.Name(item);
+    Select(name);
+    WireChoice choice;
+    if (!PickWiring(window_, *session_, item, TopLevelWindowOf(view, item), screen, choice))
+        return;
+    std::string command = "wire " + Quoted(name) + " to " + Quoted(choice.source) +
+                          (choice.command ? " command " : " item ") + Quoted(choice.value);
+    // The wiring gives the item its generated name: the selection follows it.
+    if (RunCommand(command) && session_->View().Kind(item) != 0)
+        Select(session_->View().Name(item));
 }

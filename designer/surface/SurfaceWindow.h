@@ -12,6 +12,7 @@
 #include "OutlinePane.h"
 #include "Palette.h"
 #include "Session.h"
+#include "SurfaceLog.h"
 
 class SurfaceWindow {
 public:
@@ -35,8 +36,13 @@ private:
     void ContextMenu(HWND window, POINT screen);
     // The file dialog, then the copybook's preview; OK runs the one `items` command.
     void DataItemsFromCopybook(const std::string& source);
+    // "Wire to" on a push button or field; the wiring picked runs as one `wire` command.
+    void WireFromMenu(HITEM item, POINT screen);
+    // The menu bar's commands (SurfaceMenu.cpp).
+    void MenuCommand(int id);
+    void SaveSessionAsScript();
+    void SaveLog();
     void Layout();
-    void Log(const std::string& line);
     // A comment in the log and on standard output: what changed nothing, for the script.
     void Note(const std::string& comment);
     // After each command: the design windows inside the form pane, the outline pane and
@@ -48,7 +54,7 @@ private:
 
     HWND window_ = nullptr;
     HWND forms_ = nullptr;
-    HWND log_ = nullptr;
+    SurfaceLog log_;
     HWND commandLine_ = nullptr;
     HWND status_ = nullptr;
     Palette palette_;

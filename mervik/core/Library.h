@@ -133,6 +133,9 @@ public:
     // The outline as its file holds it, or in its printed form; false for an
     // outline the library does not hold.
     bool OutlineText(uint32_t o, std::string& text) const;
+    // One item's property lines as the outline's text holds them (LF ends); false for an
+    // unknown item.
+    bool PropertyText(uint32_t o, uint32_t i, std::string& text) const;
     bool PrintedOutline(uint32_t o, std::string& text) const;
     // After the outline's text was written out whole: it holds no unsaved change.
     bool MarkSaved(uint32_t o);

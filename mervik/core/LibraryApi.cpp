@@ -68,6 +68,15 @@ bool Library::OutlineText(uint32_t o, std::string& text) const {
     return true;
 }
 
+bool Library::PropertyText(uint32_t o, uint32_t i, std::string& text) const {
+    const Item* found = Find(o, i);
+    if (found == nullptr)
+        return false;
+    text.clear();
+    SaveProperties(*found, "", "\n", text);
+    return true;
+}
+
 bool Library::PrintedOutline(uint32_t o, std::string& text) const {
     const Outline* open = outlines.FindOutline(o);
     if (open == nullptr)

@@ -206,12 +206,7 @@ void SaveItem(const Item& item, int depth, const char* lineEnd, std::string& out
     out += lineEnd;
     if (item.isProtected)
         out += indent + "  #protected" + lineEnd;
-    for (const NumberedProperty& property : item.numbered)
-        out += indent + "  =" + std::to_string(property.kind) + " \"" + Escape(property.text) +
-               "\"" + lineEnd;
-    for (const NamedProperty& property : item.named)
-        out += indent + "  @\"" + Escape(property.name) + "\" \"" + Escape(property.bytes) + "\"" +
-               lineEnd;
+    SaveProperties(item, indent + "  ", lineEnd, out);
 }
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -247,6 +242,16 @@ std::size_t ItemLines(const std::string& text) {
 std::string Level(std::size_t depth) { return "level " + std::to_string(depth); }
 
 } // namespace
+
+void SaveProperties(const Item& item, const std::string& indent, const char* lineEnd,
+                    std::string& out) {
+    for (const NumberedProperty& property : item.numbered)
+        out += indent + "=" + std::to_string(property.kind) + " \"" + Escape(property.text) +
+               "\"" + lineEnd;
+    for (const NamedProperty& property : item.named)
+        out += indent + "@\"" + Escape(property.name) + "\" \"" + Escape(property.bytes) + "\"" +
+               lineEnd;
+}
 
 LoadResult LoadOutline(OutlineStore& store, const std::string& text, const std::string& name) {
     LoadResult result;

@@ -35,5 +35,8 @@ LoadResult LoadOutline(OutlineStore& store, const std::string& text, const std::
 LoadResult LoadOutlineFileText(OutlineStore& store, const std::string& text,
                                const std::string& name);
 std::string SaveOutline(const Outline& outline);
+// The item's property lines as the file holds them, each after indent and ended by lineEnd.
+void SaveProperties(const Item& item, const std::string& indent, const char* lineEnd,
+                    std::string& out);
 
 } // namespace mervik

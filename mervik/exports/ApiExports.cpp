@@ -93,6 +93,13 @@ int MervikSaveOutlineText(DWORD outline, char* buffer, int size) {
     });
 }
 
+int MervikItemPropertyText(DWORD outline, DWORD item, char* buffer, int size) {
+    return Guarded<int>(-1, [&] {
+        std::string text;
+        return TheLibrary().PropertyText(outline, item, text) ? CopyOut(text, buffer, size) : -1;
+    });
+}
+
 int MervikPrintOutline(DWORD outline, char* buffer, int size) {
     return Guarded<int>(-1, [&] {
         std::string text;

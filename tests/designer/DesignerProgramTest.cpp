@@ -493,6 +493,51 @@ TEST_F(DesignerProgram, DialogAnswersInAScriptAreWhatTheServicesStore) {
     EXPECT_FALSE(Contains(saved, "DISCARDED")) << saved;
 }
 
+// A session written down as a script: every command that changed the outline, with its
+// dialog answers and the undo that took one back, so that replaying it onto the outline as
+// it was opened gives the same outline byte for byte; a save midway loses none of it.
+TEST_F(DesignerProgram, ASessionSavedAsAScriptReplaysToTheSameOutline) {
+    DesignerResult run = Script("place pushbutton pbNew in frmOrders at 2,3\n"
+                                "print\n"
+                                "properties cics1\n"
+                                "  set 1001 CUSTINQ2\n"
+                                "  ok\n"
+                                "save midway.outline\n"
+                                "wire pbNew to tx1 command Commit\n"
+                                "wire df1 to cics1 item NAME\n"
+                                "undo\n"
+                                "script session.script\n"
+                                "save out.outline\n");
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "script of 5 commands saved to session.script")) << run.out;
+    std::string script = ReadText(m_folder + "session.script");
+    std::string commands = script.substr(script.find('\n') + 1);
+    EXPECT_EQ("place pushbutton pbNew in frmOrders at 2,3\n"
+              "properties cics1\n"
+              "  set 1001 CUSTINQ2\n"
+              "  ok\n"
+              "wire pbNew to tx1 command Commit\n"
+              "wire df1 to cics1 item NAME\n"
+              "undo\n",
+              commands)
+        << script;
+
+    WriteText(m_folder + "replay.script", script + "save replayed.outline\n");
+    DesignerResult replay =
+        RunDesigner(m_folder, {"--strict", "orders.outline", "--script", "replay.script"});
+    ASSERT_EQ(0, replay.exitCode) << replay.out << replay.err;
+    EXPECT_EQ(Saved(), Saved("replayed.outline"));
+
+    // A script that cannot be written is refused with the system's reason; nothing is left.
+    DesignerResult refused = Script("place pushbutton pbNew in frmOrders\n"
+                                    "script nofolder/session.script\n");
+    EXPECT_EQ(1, refused.exitCode) << refused.out << refused.err;
+    EXPECT_TRUE(Contains(refused.err, "the script is not saved: cannot write nofolder/session.script"))
+        << refused.err;
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
+              GetFileAttributesA((m_folder + "nofolder\\session.script").c_str()));
+}
+
 // The shipped demo, run as `tools/run demo` runs it, saves the outline checked in beside
 // the tests, prints each step's diff and draws both dialogs and the form.
 TEST_F(DesignerProgram, TheShippedDemoSavesTheExpectedOutline) {

@@ -118,6 +118,22 @@ TEST_F(DllOutline, AnItemWhoseTextIsRefusedIsNotAdded) {
     EXPECT_EQ(field, HOST(HostGetLastChild)(o, contents));
 }
 
+// One item's properties as the outline's text writes them, numbered then named, bytes
+// escaped; an item without any has none, an unknown one is -1.
+TEST_F(DllOutline, PropertyTextOfOneItem) {
+    ASSERT_TRUE(HOST(HostSetItemProperty)(o, field, 230, "0.5\"", 1));
+    ASSERT_TRUE(HOST(HostSetNamedProperty)(o, field, "ITEM", "NAME\0", 5));
+    std::string expected = "=230 \"0.5\\\"\"\n@\"ITEM\" \"NAME\\0\"\n";
+    int length = MervikItemPropertyText(o, field, nullptr, 0);
+    ASSERT_EQ(static_cast<int>(expected.size()), length);
+    std::vector<char> text(static_cast<std::size_t>(length) + 1);
+    EXPECT_EQ(length, MervikItemPropertyText(o, field, text.data(), length + 1));
+    EXPECT_EQ(expected, std::string(text.data()));
+    EXPECT_EQ(0, MervikItemPropertyText(o, contents, nullptr, 0));
+    EXPECT_EQ(-1, MervikItemPropertyText(o, field + 1000, nullptr, 0));
+    EXPECT_EQ(-1, MervikItemPropertyText(o + 1000, field, nullptr, 0));
+}
+
 TEST_F(DllOutline, BadHandlesAreAnsweredWithNothing) {
     HITEM deleted = MervikAddItem(o, contents, kind::PushButton, "pbGone");
     HITEM inside = MervikAddItem(o, deleted, kind::Title, "title");
