@@ -110,3 +110,9 @@ bool IsItemName(const std::string& name) {
             return false;
     return true;
 }
+
+std::string QuotedWord(const std::string& word) {
+    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos)
+        return word;
+    return "\"" + word + "\"";
+}

@@ -15,11 +15,12 @@ struct Command {
     std::string target; // place: the window; wire: the source; rename: the new name;
                         // probe: the component; call: the item
     std::string value;  // wire: the command or data item; set, pick: the text; place: DSITEMS;
-                        // save, screenshot, items: the file
+                        // save, screenshot, items, open: the file
     std::vector<std::string> names; // items: the entries whose data items are inputs
     int control = 0;    // answers: the dialog control's id
     bool preview = false;
-    bool force = false; // save --force: overwrite a file changed on disk since
+    bool force = false; // save --force: overwrite a file changed on disk since;
+                        // open --discard: drop the changes not saved
     bool hasPosition = false;
     double x = 0, y = 0;          // place: the position in outline units (inches)
     int line = 0;                 // where it was read: script line or argument number
@@ -49,6 +50,9 @@ bool IsBlankOrComment(const std::string& line);
 // then.
 bool ReadCommands(const std::vector<std::string>& lines, std::vector<Command>& commands,
                   int& errorLine, std::string& error);
+
+// A word as a command line reads it back: quoted when it is empty or holds a blank.
+std::string QuotedWord(const std::string& word);
 
 // A name the outline can hold for an item: a letter or '_' first, then letters, digits
 // or '_', at most 64 characters.
