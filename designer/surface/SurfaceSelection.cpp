@@ -2,16 +2,34 @@
 
 namespace {
 
-constexpr int kSide = 6; // a mark's side in pixels, half of it outside the window
+constexpr int kSide = 6; // a mark's side in pixels
+constexpr char kMarkClass[] = "KorvalSelectionMark";
 
-// The eight points of a rectangle the marks sit on: corners and the middles of the sides.
-void Points(const RECT& r, POINT points[8]) {
-    int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
-    const POINT all[8] = {{r.left, r.top},  {midX, r.top},    {r.right, r.top},
-                          {r.left, midY},   {r.right, midY},  {r.left, r.bottom},
+// Where the eight marks go: at the corners and the middles of the sides, just outside the
+// window, so that the window's own painting never covers them.
+void Places(const RECT& r, POINT places[8]) {
+    int midX = (r.left + r.right - kSide) / 2, midY = (r.top + r.bottom - kSide) / 2;
+    int left = r.left - kSide, top = r.top - kSide;
+    const POINT all[8] = {{left, top},    {midX, top},      {r.right, top},
+                          {left, midY},   {r.right, midY},  {left, r.bottom},
                           {midX, r.bottom}, {r.right, r.bottom}};
     for (int i = 0; i < 8; ++i)
-        points[i] = all[i];
+        places[i] = all[i];
+}
+
+// A mark is a window filled black, whatever the colour scheme.
+const char* MarkClass() {
+    WNDCLASSA wc = {};
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!GetClassInfoA(instance, kMarkClass, &wc)) {
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = instance;
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        wc.lpszClassName = kMarkClass;
+        RegisterClassA(&wc);
+    }
+    return kMarkClass;
 }
 
 // The window's rectangle in its parent's client coordinates.
@@ -37,7 +55,7 @@ void SurfaceSelection::Mark(HWND window) {
     if (parent == nullptr || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD))
         return;
     for (int i = 0; i < 8; ++i)
-        marks_.push_back(CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_BLACKRECT, 0, 0, kSide,
+        marks_.push_back(CreateWindowExA(0, MarkClass(), "", WS_CHILD, 0, 0, kSide,
                                          kSide, parent, nullptr, GetModuleHandleA(nullptr),
                                          nullptr));
     Follow(window);
@@ -46,10 +64,10 @@ void SurfaceSelection::Mark(HWND window) {
 void SurfaceSelection::Follow(HWND window) {
     if (marks_.empty() || !IsWindow(window))
         return;
-    POINT points[8];
-    Points(InParent(window), points);
+    POINT places[8];
+    Places(InParent(window), places);
     for (std::size_t i = 0; i < marks_.size() && i < 8; ++i)
         if (IsWindow(marks_[i]))
-            SetWindowPos(marks_[i], HWND_TOP, points[i].x - kSide / 2, points[i].y - kSide / 2,
-                         kSide, kSide, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+            SetWindowPos(marks_[i], HWND_TOP, places[i].x, places[i].y, kSide, kSide,
+                         SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
