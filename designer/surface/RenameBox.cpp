@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ModalBox.h"
+
 namespace {
 
 enum { kNameId = 300, kPreviewId };
@@ -125,22 +127,12 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 bool AskRename(HWND owner, const DesignSession& session, const std::string& name,
                std::string& newName, std::string& preview) {
-    // A dialog of no controls (they are made on WM_INITDIALOG), in dialog units: its 18
-    // bytes on a DWORD boundary, then its empty menu, class and title, a zero WORD each.
-    DLGTEMPLATE header = {};
-    header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-    header.cx = 360;
-    header.cy = 200;
-    alignas(4) WORD templ[16] = {};
-    std::memcpy(templ, &header, 18);
     // The preview's columns line up in a font of fixed pitch.
     HFONT fixed = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                               FIXED_PITCH | FF_MODERN, "Courier New");
     Box box = {&session, &name, &newName, &preview, fixed};
-    INT_PTR answer = DialogBoxIndirectParamA(GetModuleHandleA(nullptr),
-                                             reinterpret_cast<DLGTEMPLATE*>(templ), owner,
-                                             DialogProc, reinterpret_cast<LPARAM>(&box));
+    INT_PTR answer = RunModalBox(owner, 360, 200, DialogProc, reinterpret_cast<LPARAM>(&box));
     if (fixed != nullptr)
         DeleteObject(fixed);
     return answer == IDOK;
