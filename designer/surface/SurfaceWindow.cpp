@@ -407,7 +407,14 @@ bool SurfaceWindow::TakeGesture(const MSG& message) {
     if (message.hwnd == commandLine_ && message.wParam == VK_RETURN) {
         std::string text = WindowText(commandLine_);
         SetWindowTextA(commandLine_, "");
-        if (!text.empty())
+        // Quitting typed here is closing the window: changes not saved are asked about.
+        Command typed;
+        std::string error;
+        bool quitting = ParseCommand(text, typed, error) &&
+                        (typed.verb == "quit" || typed.verb == "exit");
+        if (quitting && !MayLeave("quitting"))
+            Note("# " + typed.text + ": cancelled, the designer stays");
+        else if (!text.empty())
             RunCommand(text);
         return true;
     }

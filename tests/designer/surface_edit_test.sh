@@ -209,16 +209,21 @@ wait_for '^opened other.outline$' out.txt
 ! cmp -s form.outline before_open.outline || fail "Save in the question saved nothing"
 tr -d '\r' <form.outline | grep -A3 '^      CustomControl tx1$' | grep -q '=230 ' ||
     fail "the saved form.outline lost tx1"
-xdotool search --name '^designer - other.outline$' >/dev/null || fail "the title does not name other.outline"
+# The title names the other outline (the search is asked again while windows come and go).
+dialog 'designer - other.outline'
+window=$(xdotool search --name '^designer - other.outline$' 2>/dev/null | head -n 1) || true
 
-# 9. Closing with unsaved changes asks: Cancel keeps the designer, Save saves and ends it.
+# 9. Quitting or closing with unsaved changes asks: Cancel keeps the designer, Save saves
+# and ends it.
 type_command 'place pushbutton pbZ in frmOrders' '^placed pushbutton pbZ '
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key alt+F4
+# `quit` typed on the command line asks too.
+xdotool key Escape
+xdotool type --delay 20 quit
+xdotool key Return
 dialog 'Unsaved changes'
 xdotool key Escape
-sleep 2
-kill -0 "$pid" 2>/dev/null || fail "Cancel in the question closed the designer"
+wait_for '^# quit: cancelled, the designer stays$' out.txt
+kill -0 "$pid" 2>/dev/null || fail "Cancel in the question ended the designer"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key alt+F4
 dialog 'Unsaved changes'
