@@ -155,8 +155,13 @@ wait_for '^answered at the display: check 1004; uncheck 1000; ok$' out.txt
 wait_for '^>   ok$' out.txt
 tr -d '\r' <form.outline.journal | grep -qzF $'properties tx1\n  check 1004\n  uncheck 1000\n  ok\n' ||
     fail "the journal does not hold the answers given at the display: $(cat form.outline.journal)"
+# ... and it replays as a script, on the outline as it was before, to the same outline.
+{ tr -d '\r' <form.outline.journal | grep -v '^#'; echo 'save replayed.outline'; } >replay.script
+"$loader" "$designer" tx.outline --script replay.script >replay.txt 2>&1 ||
+    fail "the journal does not replay as a script: $(cat replay.txt)"
 save
 tr -d '\r' <form.outline | grep -qF '@"ASYNC" "YES\0"' || fail "the dialog's OK stored no ASYNC YES"
+cmp -s form.outline replayed.outline || fail "the replayed journal gives another outline"
 undo_to 'properties tx1' tx.outline
 
 # 7. F2: the rename box with its preview.  A push button wired to tx1 (typed) carries tx1
