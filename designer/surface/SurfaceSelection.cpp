@@ -40,11 +40,19 @@ RECT InParent(HWND window) {
     return rect;
 }
 
+// A mark goes with the window that holds it when a command rebuilds that window: only a
+// window that is still a mark is destroyed, never another that took over its handle.
+bool IsMark(HWND window) {
+    char name[64] = {};
+    return IsWindow(window) && GetClassNameA(window, name, sizeof name) > 0 &&
+           lstrcmpiA(name, kMarkClass) == 0;
+}
+
 } // namespace
 
 void SurfaceSelection::Clear() {
     for (HWND mark : marks_)
-        if (IsWindow(mark))
+        if (IsMark(mark))
             DestroyWindow(mark);
     marks_.clear();
 }
@@ -67,7 +75,7 @@ void SurfaceSelection::Follow(HWND window) {
     POINT places[8];
     Places(InParent(window), places);
     for (std::size_t i = 0; i < marks_.size() && i < 8; ++i)
-        if (IsWindow(marks_[i]))
+        if (IsMark(marks_[i]))
             SetWindowPos(marks_[i], HWND_TOP, places[i].x, places[i].y, kSide, kSide,
                          SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
