@@ -135,6 +135,10 @@ HITEM OutlineView::Append(HITEM parent, int itemKind) const {
     return HOST(HostInsertItem)(outline_, parent, LastChild(parent), itemKind);
 }
 
+bool OutlineView::Delete(HITEM item) const {
+    return HOST(HostDeleteItem)(outline_, item) != FALSE;
+}
+
 HWND OutlineView::ItemWindow(HITEM item) const { return HOST(HostGetItemWindow)(outline_, item); }
 HWND OutlineView::RebuildWindow(HITEM item) const {
     return HOST(HostRebuildItemWindow)(outline_, item);

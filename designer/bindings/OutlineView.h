@@ -48,6 +48,8 @@ public:
 
     // A new item of that kind as the parent's last child, or 0.
     HITEM Append(HITEM parent, int itemKind) const;
+    // Deletes the item with everything below it; its handles are stale after.
+    bool Delete(HITEM item) const;
     HWND ItemWindow(HITEM item) const;
     HWND RebuildWindow(HITEM item) const;
     HITEM WindowItem(HWND window) const;

@@ -15,11 +15,12 @@ struct Command {
     std::string target; // place: the window; wire: the source; rename: the new name;
                         // probe: the component; call: the item
     std::string value;  // wire: the command or data item; set, pick: the text; place: DSITEMS;
-                        // save, screenshot, items: the file
+                        // save, screenshot, items, open: the file
     std::vector<std::string> names; // items: the entries whose data items are inputs
     int control = 0;    // answers: the dialog control's id
     bool preview = false;
-    bool force = false; // save --force: overwrite a file changed on disk since
+    bool force = false; // save --force: overwrite a file changed on disk since;
+                        // open --discard: drop the changes not saved
     bool hasPosition = false;
     double x = 0, y = 0;          // place: the position in outline units (inches)
     int line = 0;                 // where it was read: script line or argument number

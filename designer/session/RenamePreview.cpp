@@ -1,6 +1,7 @@
 #include "RenamePreview.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "KindTable.h"
 #include "PropertyKeys.h"
@@ -90,4 +91,38 @@ RenamePlan PlanRename(const OutlineView& view, HITEM item, const std::string& ne
     recorded.after = newName;
     plan.hits.push_back(recorded);
     return plan;
+}
+
+namespace {
+std::string Format(const char* format, const std::string& a, const std::string& b,
+                   const std::string& c, const std::string& d) {
+    char line[1024];
+    std::snprintf(line, sizeof line, format, a.c_str(), b.c_str(), c.c_str(), d.c_str());
+    return line;
+}
+} // namespace
+
+std::string RenamePreviewText(const OutlineView& view, HITEM item, const std::string& newName,
+                              bool componentRename) {
+    RenamePlan plan = PlanRename(view, item, newName, componentRename);
+    std::string name = view.Name(item);
+    std::string text = "rename " + name + " to " + newName + " would change:\n";
+    int inside = 0;
+    for (const RenameHit& hit : plan.hits) {
+        text += Format("  %-30s %-10s \"%s\" -> \"%s\"\n", hit.line, hit.where, hit.before,
+                       hit.after);
+        if (!hit.longerName.empty()) {
+            ++inside;
+            text += Format("  %-30s %-10s ^ %s sits inside the longer name %s\n", "", "",
+                           plan.oldName, hit.longerName);
+        }
+    }
+    if (!componentRename)
+        text += "(" + name + " is no CICS component: only its name changes)\n";
+    else if (!plan.recorded)
+        text += "(no SYMBOLNAME is recorded: the module carries nothing through the window)\n";
+    else
+        text += std::to_string(plan.hits.size()) + " changes in " + view.Name(plan.container) +
+                ", " + std::to_string(inside) + " of them inside a longer name\n";
+    return text;
 }

@@ -29,5 +29,10 @@ struct RenamePlan {
 RenamePlan PlanRename(const OutlineView& view, HITEM item, const std::string& newName,
                       bool componentRename);
 
+// The plan as a person reads it: a line per hit, each hit inside a longer name flagged
+// beneath it, and what the module will carry through the window.
+std::string RenamePreviewText(const OutlineView& view, HITEM item, const std::string& newName,
+                              bool componentRename);
+
 // The word of letters, digits and '_' around text[at, at+length), when it is longer.
 std::string LongerName(const std::string& text, std::size_t at, std::size_t length);

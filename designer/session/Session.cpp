@@ -38,6 +38,7 @@ bool DesignSession::Open(const std::string& path, std::string& error) {
     script_.clear();
     journal_.End();
     path_ = path;
+    savedText_ = OutlineText();
     Remember(path);
     journal_.Attach(path);
     if (journal_.HasLeftover()) {
@@ -80,6 +81,10 @@ void DesignSession::CheckUnchangedOnDisk(const std::string& path, bool force) co
                            std::to_string(known->second.size) +
                            "; someone else wrote it): not saved. 'save --force " + path +
                            "' overwrites it");
+}
+
+bool DesignSession::HasUnsavedChanges() const {
+    return outline_ != 0 && OutlineText() != savedText_;
 }
 
 std::string DesignSession::OutlineText() const {
@@ -187,8 +192,19 @@ void DesignSession::SayWhenNoCode(const std::string& entry, HITEM item,
 }
 
 void DesignSession::OpenForDesign(const Command& command) {
-    OpenWindow(Item(command.name));
-    ListWindows(command);
+    if (command.value.empty()) {
+        OpenWindow(Item(command.name));
+        ListWindows(command);
+        return;
+    }
+    if (HasUnsavedChanges() && !command.force)
+        throw CommandError(path_ + " has changes that are not saved: 'save " + path_ +
+                           "' first, or 'open --discard " + command.value + "' drops them");
+    // The outline stays as it is unless the other one loads.
+    std::string error;
+    if (!Open(command.value, error))
+        throw CommandError(error);
+    std::printf("opened %s\n", command.value.c_str());
 }
 
 namespace {
@@ -253,8 +269,10 @@ void DesignSession::Save(const Command& command) {
     }
     Remember(command.value);
     // The outline file holds every change now: the journal has nothing left to keep.
-    if (FileKey(command.value) == FileKey(path_))
+    if (FileKey(command.value) == FileKey(path_)) {
         journal_.End();
+        savedText_ = OutlineText();
+    }
     std::printf("saved to %s\n", command.value.c_str());
 }
 

@@ -53,6 +53,16 @@ public:
     // sees); empty when one can, and a dialog without answers is left to them.
     void SetNobodyAnswers(const std::string& why) { nobodyAnswers_ = why; }
     DWORD Outline() const { return outline_; }
+    // The outline file the session works on, as the caller named it.
+    const std::string& Path() const { return path_; }
+    // The outline differs from the file as loaded or last saved to it.
+    bool HasUnsavedChanges() const;
+    // The answers the person gave at the display to the dialog of the last command, as
+    // script lines; none when the command had its answers written out or opened none.
+    const std::vector<Command>& PersonAnswers() const { return personAnswers_; }
+    // What `rename NAME NEWNAME` would change, as `rename --preview` shows it, or throws
+    // CommandError when it would be refused; changes nothing.
+    std::string RenamePreviewOf(const std::string& name, const std::string& newName) const;
     // The open outline as it is now, for a view that shows it (the design surface).
     OutlineView View() const { return OutlineView(mervik_, outline_); }
     // What `items NAME from FILE` would read, every item an output, for a preview in which
@@ -100,7 +110,14 @@ private:
     std::vector<std::string> Offers(HWND sourceWindow, bool commands, int& count) const;
     void Items(const Command& command);
     void Rename(const Command& command);
+    void Move(const Command& command);
+    void Delete(const Command& command);
+    // The item NAME names when it is a window in a window's contents (what a person drags
+    // on a form); throws, naming the verb, for anything else.
+    HITEM ChildWindow(const std::string& name, const char* verb) const;
     void PreviewRename(HITEM item, const std::string& newName) const;
+    // The item to rename, when the rename may go ahead; throws the reason otherwise.
+    HITEM RenameTarget(const std::string& name, const std::string& newName) const;
     void Print(const Command& command) const;
     void Diff(const Command& command) const;
     void Undo(const Command& command);
@@ -133,6 +150,8 @@ private:
     std::string path_; // the outline file as the caller named it
     std::map<std::string, FileFingerprint> onDisk_; // by FileKey: as loaded or last saved
     SessionJournal journal_;
+    std::vector<Command> personAnswers_;
+    std::string savedText_; // the outline as loaded from or last saved to path_
     // Every command that changed the outline since it was opened, an undo and the
     // commands a recover replayed included: a script that replays to the outline as now.
     std::vector<Command> script_;

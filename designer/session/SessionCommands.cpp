@@ -9,6 +9,7 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
     bool changes = command.Changes();
     std::string before = changes ? OutlineText() : std::string();
     std::vector<std::string> windows = OpenWindowNames();
+    personAnswers_.clear();
     try {
         const Verb* verb = FindVerb(command.verb);
         if (verb == nullptr || !verb->run)
@@ -38,8 +39,13 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
             }
             RebuildOpenWindows();
         }
-        if (journaled)
-            Journal(command);
+        if (journaled) {
+            // A dialog the person answered is journaled with their answers, so it replays.
+            Command recorded = command;
+            if (!personAnswers_.empty())
+                recorded.answers = personAnswers_;
+            Journal(recorded);
+        }
         return true;
     } catch (const CommandError& e) {
         error = e.what();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "KindTable.h"
+#include "OutlineInches.h"
 #include "PropertyKeys.h"
 #include "Session.h"
 
@@ -15,17 +16,6 @@ namespace {
 struct Size {
     double width, height;
 };
-
-// Inches as the outline writes them: the shortest decimal, then '"'.
-std::string Inches(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string inches(text);
-    inches.erase(inches.find_last_not_of('0') + 1);
-    if (inches.back() == '.')
-        inches.pop_back();
-    return inches + "\"";
-}
 
 // Without a position, components line up along the top and other items down the left,
 // each below the lowest item of its kind so far.
@@ -79,10 +69,10 @@ void DesignSession::Place(const Command& command) {
 
     HITEM item = contents != 0 ? view.Append(contents, itemKind) : 0;
     bool written = item != 0 && view.SetText(item, command.name) &&
-                   view.SetProperty(item, kind::Left, Inches(x)) &&
-                   view.SetProperty(item, kind::Top, Inches(y)) &&
-                   view.SetProperty(item, kind::Width, Inches(size.width)) &&
-                   view.SetProperty(item, kind::Height, Inches(size.height));
+                   view.SetProperty(item, kind::Left, OutlineInches(x)) &&
+                   view.SetProperty(item, kind::Top, OutlineInches(y)) &&
+                   view.SetProperty(item, kind::Width, OutlineInches(size.width)) &&
+                   view.SetProperty(item, kind::Height, OutlineInches(size.height));
     if (component) {
         // What the component definition gives each new component.
         const bool transaction = command.kind == "transaction-service";
@@ -112,7 +102,7 @@ void DesignSession::Place(const Command& command) {
     GetClassNameA(itemWindow, className, sizeof className);
     std::printf("placed %s %s in %s at %s,%s; its design window is of class %s\n",
                 command.kind.c_str(), command.name.c_str(), command.target.c_str(),
-                Inches(x).c_str(), Inches(y).c_str(), className);
+                OutlineInches(x).c_str(), OutlineInches(y).c_str(), className);
     if (component) {
         int answer = korval_.notifyItem(outline_, item, 0, 1, 0, 0);
         std::printf("NWinPropNotifyItem(%s, code 1) = %d\n", command.name.c_str(), answer);

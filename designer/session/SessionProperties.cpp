@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "DialogAutomation.h"
+#include "DialogRecorder.h"
 #include "Session.h"
 
 void DesignSession::Properties(const Command& command) {
@@ -24,7 +25,22 @@ void DesignSession::Properties(const Command& command) {
         std::printf("the dialog waits for you: answer it on the display\n");
     std::fflush(stdout);
     std::string code = CodeOf(item);
+    // What the person answers is taken down, so that the command replays with its answers.
+    DialogRecorder recorder(designer_);
     WORD answer = korval_.editorItem(designer_, outline_, item);
+    if (command.answers.empty()) {
+        personAnswers_ = recorder.Answers();
+        std::string given;
+        for (const Command& each : personAnswers_)
+            given += (given.empty() ? "" : "; ") + each.text;
+        if (!given.empty())
+            std::printf("answered at the display: %s\n", given.c_str());
+        if (!recorder.Unwritable().empty())
+            std::fprintf(stderr,
+                         "designer: the text of control %s holds a '\"', which no script line "
+                         "can hold: the recorded answers leave it out\n",
+                         recorder.Unwritable().c_str());
+    }
     DialogAutomation::Outcome outcome;
     if (!command.answers.empty())
         outcome = automation.Finish();

@@ -5,16 +5,27 @@
 #include "RenamePreview.h"
 #include "Session.h"
 
-void DesignSession::Rename(const Command& command) {
-    HITEM item = Item(command.name);
-    if (!IsItemName(command.target))
-        throw CommandError("'" + command.target +
+HITEM DesignSession::RenameTarget(const std::string& name, const std::string& newName) const {
+    HITEM item = Item(name);
+    if (!IsItemName(newName))
+        throw CommandError("'" + newName +
                            "' is no name: a letter or '_' first, then letters, digits or '_'");
-    if (command.target == command.name)
-        throw CommandError(command.name + " has that name already: nothing to rename");
+    if (newName == name)
+        throw CommandError(name + " has that name already: nothing to rename");
     // The designer finds items by name: two of one name would make the second unreachable.
-    if (View().FindByName(command.target) != 0)
-        throw CommandError("an item named " + command.target + " exists already");
+    if (View().FindByName(newName) != 0)
+        throw CommandError("an item named " + newName + " exists already");
+    return item;
+}
+
+std::string DesignSession::RenamePreviewOf(const std::string& name,
+                                           const std::string& newName) const {
+    HITEM item = RenameTarget(name, newName);
+    return RenamePreviewText(View(), item, newName, IsComponent(item));
+}
+
+void DesignSession::Rename(const Command& command) {
+    HITEM item = RenameTarget(command.name, command.target);
     if (command.preview) {
         PreviewRename(item, command.target);
         return;
@@ -32,26 +43,5 @@ void DesignSession::Rename(const Command& command) {
 }
 
 void DesignSession::PreviewRename(HITEM item, const std::string& newName) const {
-    bool component = IsComponent(item);
-    RenamePlan plan = PlanRename(View(), item, newName, component);
-    std::printf("rename %s to %s would change:\n", View().Name(item).c_str(), newName.c_str());
-    int inside = 0;
-    for (const RenameHit& hit : plan.hits) {
-        std::printf("  %-30s %-10s \"%s\" -> \"%s\"\n", hit.line.c_str(), hit.where.c_str(),
-                    hit.before.c_str(), hit.after.c_str());
-        if (!hit.longerName.empty()) {
-            ++inside;
-            std::printf("  %-30s %-10s ^ %s sits inside the longer name %s\n", "", "",
-                        plan.oldName.c_str(), hit.longerName.c_str());
-        }
-    }
-    if (!component)
-        std::printf("(%s is no CICS component: only its name changes)\n",
-                    View().Name(item).c_str());
-    else if (!plan.recorded)
-        std::printf("(no SYMBOLNAME is recorded: the module carries nothing through the "
-                    "window)\n");
-    else
-        std::printf("%zu changes in %s, %d of them inside a longer name\n", plan.hits.size(),
-                    View().Name(plan.container).c_str(), inside);
+    std::fputs(RenamePreviewText(View(), item, newName, IsComponent(item)).c_str(), stdout);
 }

@@ -46,6 +46,21 @@ bool ReadOneName(const Words& words, Command& command, std::string&) {
     return words.size() == 2 && !(command.name = words[1].text).empty();
 }
 
+bool ReadOpen(const Words& words, Command& command, std::string&) {
+    bool discard = words.size() == 3 && words[1].text == "--discard" && !words[1].quoted;
+    if (words.size() != 2 && !discard)
+        return false;
+    const std::string& word = words.back().text;
+    if (word.empty())
+        return false;
+    // Item names are letters, digits and '_': a dot or a folder makes a file.
+    if (word.find_first_of("./\\:") == std::string::npos)
+        return !discard && !(command.name = word).empty();
+    command.value = word;
+    command.force = discard;
+    return true;
+}
+
 bool ReadHelp(const Words& words, Command& command, std::string&) {
     if (words.size() == 2)
         command.name = words[1].text;
@@ -132,6 +147,14 @@ bool ReadItems(const Words& words, Command& command, std::string& error) {
         }
     }
     return !command.names.empty() || Fail(error, "'in' takes the fields whose items are inputs");
+}
+
+bool ReadMove(const Words& words, Command& command, std::string& error) {
+    if (words.size() != 4 || words[2].text != "to")
+        return false;
+    command.name = words[1].text;
+    return ReadPosition(words[3].text, command) ||
+           Fail(error, "'to' takes a position X,Y in inches, such as 0.5,1.2");
 }
 
 bool ReadRename(const Words& words, Command& command, std::string&) {

@@ -8,11 +8,14 @@
 #include "Command.h"
 
 bool ReadOneName(const Words& words, Command& command, std::string& error); // open, properties
+// open WINDOW, or open [--discard] FILE: a word that no item name can be is a file.
+bool ReadOpen(const Words& words, Command& command, std::string& error);
 bool ReadOneFile(const Words& words, Command& command, std::string& error); // script FILE
 bool ReadSave(const Words& words, Command& command, std::string& error); // save [--force] FILE
 bool ReadPlace(const Words& words, Command& command, std::string& error);
 bool ReadWire(const Words& words, Command& command, std::string& error);
 bool ReadItems(const Words& words, Command& command, std::string& error);
+bool ReadMove(const Words& words, Command& command, std::string& error); // move NAME to X,Y
 bool ReadRename(const Words& words, Command& command, std::string& error);
 bool ReadScreenshot(const Words& words, Command& command, std::string& error);
 bool ReadProbe(const Words& words, Command& command, std::string& error);

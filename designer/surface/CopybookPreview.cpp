@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ModalBox.h"
+
 namespace {
 
 enum { kItemsId = 200, kSkippedId };
@@ -149,17 +151,8 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 bool PickInputs(HWND owner, const std::string& file, const copybook::Reading& reading,
                 std::vector<std::string>& inputs) {
-    // A dialog of no controls (they are made on WM_INITDIALOG), in dialog units: its 18
-    // bytes on a DWORD boundary, then its empty menu, class and title, a zero WORD each.
-    DLGTEMPLATE header = {};
-    header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-    header.cx = 320;
-    header.cy = 220;
-    alignas(4) WORD templ[16] = {};
-    std::memcpy(templ, &header, 18);
     inputs.clear();
     Preview preview = {&file, &reading, &inputs};
-    INT_PTR answer = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<DLGTEMPLATE*>(templ), owner,
-                                             DialogProc, reinterpret_cast<LPARAM>(&preview));
+    INT_PTR answer = RunModalBox(owner, 320, 220, DialogProc, reinterpret_cast<LPARAM>(&preview));
     return answer == IDOK;
 }

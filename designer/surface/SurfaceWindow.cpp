@@ -12,6 +12,8 @@
 #include "CopybookPreview.h"
 #include "KindTable.h"
 #include "PropertyKeys.h"
+#include "SurfaceUnits.h"
+#include "UnsavedChanges.h"
 #include "SurfaceMenu.h"
 #include "WireMenu.h"
 
@@ -27,20 +29,6 @@ constexpr int kCommandHeight = 24;
 constexpr int kFormMargin = 8;
 enum { kOutlineId = 100, kLogId, kCommandId, kStatusId };
 enum { kDataItemsFromCopybook = 1 };
-
-// Inches as `place ... at` reads them, to the hundredth.
-std::string InchText(int pixels, int perInch) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", perInch > 0 ? double(pixels) / perInch : 0.0);
-    return text;
-}
-
-int PixelsPerInch(bool vertical) {
-    HDC screen = GetDC(nullptr);
-    int perInch = GetDeviceCaps(screen, vertical ? LOGPIXELSY : LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return perInch;
-}
 
 std::string WindowText(HWND window) {
     int length = GetWindowTextLengthA(window);
@@ -125,6 +113,7 @@ LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (change->action != TVC_UNKNOWN) {
                 HITEM item = outline_.ItemOf(change->itemNew.hItem);
                 selected_ = item != 0 ? session_->View().Name(item) : std::string();
+                marks_.Mark(item != 0 ? session_->View().ItemWindow(item) : nullptr);
                 ShowStatus();
             }
         }
@@ -136,7 +125,8 @@ LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             MenuCommand(LOWORD(wParam));
         return 0;
     case WM_CLOSE:
-        DestroyWindow(window_);
+        if (MayLeave("closing"))
+            DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(failed_ ? 1 : 0);
@@ -175,19 +165,8 @@ int SurfaceWindow::Run(DesignSession& session) {
     session_ = &session;
     // The log shows what the session writes, as standard output and errors have it.
     log_.Capture();
-    OutlineView view = session.View();
-    // Every top-level window of the outline opens for design, as a script's `open` does.
-    for (HITEM item : view.Subtree(view.Root())) {
-        HITEM parent = view.Parent(item);
-        // The application's sections (its libraries, its declarations) have no name.
-        if (parent != 0 && view.Kind(parent) == kind::Application && !view.Name(item).empty())
-            RunCommand("open " + Quoted(view.Name(item)));
-    }
-    Refresh();
     ShowWindow(window_, SW_SHOW);
-    UpdateWindow(window_);
-    // Where the design windows now are on the screen, for whoever drives the window.
-    RunCommand("windows");
+    OpenForms();
     SetFocus(commandLine_);
     MSG message;
     int code = 0;
@@ -204,6 +183,55 @@ int SurfaceWindow::Run(DesignSession& session) {
     return code;
 }
 
+void SurfaceWindow::OpenForms() {
+    OutlineView view = session_->View();
+    // Every top-level window of the outline opens for design, as a script's `open` does.
+    for (HITEM item : view.Subtree(view.Root())) {
+        HITEM parent = view.Parent(item);
+        // The application's sections (its libraries, its declarations) have no name.
+        if (parent != 0 && view.Kind(parent) == kind::Application && !view.Name(item).empty())
+            RunCommand("open " + Quoted(view.Name(item)));
+    }
+    Refresh();
+    UpdateWindow(window_);
+    // Where the design windows now are on the screen, for whoever drives the window.
+    RunCommand("windows");
+}
+
+bool SurfaceWindow::MayLeave(const std::string& doing) {
+    if (session_ == nullptr || !session_->HasUnsavedChanges())
+        return true;
+    switch (AskAboutUnsaved(window_, outlinePath_, doing)) {
+    case UnsavedAnswer::Save:
+        return RunCommand("save " + Quoted(outlinePath_));
+    case UnsavedAnswer::DontSave:
+        Note("# " + outlinePath_ + ": changes not saved, dropped");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SurfaceWindow::OpenAnother() {
+    bool unsaved = session_->HasUnsavedChanges();
+    if (!MayLeave("opening another outline"))
+        return;
+    char path[4 * MAX_PATH] = "";
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window_;
+    dialog.lpstrFilter = "Outlines (*.outline)\0*.outline\0All files\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.lpstrTitle = "Open outline";
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameA(&dialog))
+        return;
+    // Changes the person chose not to save (or saved just now) are no reason to refuse.
+    bool discard = unsaved && session_->HasUnsavedChanges();
+    RunCommand(std::string("open ") + (discard ? "--discard " : "") + Quoted(AsTyped(path)));
+}
+
 bool SurfaceWindow::RunCommand(const std::string& text) {
     if (!log_.Capturing())
         log_.Add("> " + text);
@@ -215,6 +243,13 @@ bool SurfaceWindow::RunCommand(const std::string& text) {
     std::fflush(stdout);
     lastCommand_ = text;
     lastResult_ = done ? "done" : "failed: " + error;
+    // A dialog the person answered: the answers under the command, so the log replays.
+    for (const Command& answer : session_->PersonAnswers()) {
+        if (!log_.Capturing())
+            log_.Add(">   " + answer.text);
+        std::printf(">   %s\n", answer.text.c_str());
+    }
+    std::fflush(stdout);
     if (!done) {
         failed_ = true;
         if (!log_.Capturing())
@@ -222,8 +257,17 @@ bool SurfaceWindow::RunCommand(const std::string& text) {
         std::fprintf(stderr, "designer: %s: %s\n", text.c_str(), error.c_str());
         std::fflush(stderr);
     }
+    // Another outline was opened: the title, Ctrl+S and the form pane follow it.
+    bool another = done && session_->Path() != outlinePath_;
+    if (another) {
+        outlinePath_ = session_->Path();
+        SetWindowTextA(window_, ("designer - " + outlinePath_).c_str());
+        selected_.clear();
+    }
     log_.Sync();
     Refresh();
+    if (another)
+        OpenForms();
     if (session_->QuitAsked())
         DestroyWindow(window_);
     return done;
@@ -280,6 +324,8 @@ void SurfaceWindow::Refresh() {
     if (!selected_.empty() && view.FindByName(selected_) == 0)
         selected_.clear();
     outline_.Fill(view, selected_);
+    // The commands rebuild the design windows: the marks go round the new one.
+    marks_.Mark(selected_.empty() ? nullptr : view.ItemWindow(view.FindByName(selected_)));
     ShowStatus();
 }
 
@@ -288,6 +334,8 @@ void SurfaceWindow::Select(const std::string& name) {
     // A selection changes nothing: a comment in the log, which stays a script that replays.
     Note("# selected " + (name.empty() ? std::string("nothing") : name));
     outline_.Select(session_->View(), name);
+    OutlineView view = session_->View();
+    marks_.Mark(name.empty() ? nullptr : view.ItemWindow(view.FindByName(name)));
     ShowStatus();
 }
 
@@ -304,7 +352,9 @@ void SurfaceWindow::Click(HWND window, POINT screen) {
     HITEM form = TopLevelWindowOf(view, item);
     const PaletteEntry* entry = palette_.Armed();
     if (entry == nullptr || form == 0) {
-        Select(item != 0 ? view.Name(item) : std::string());
+        // Selects it, and a drag may follow; the keys then go to the form pane.
+        edits_.Press(*session_, window, screen);
+        SetFocus(forms_);
         return;
     }
     // The point in the form's client area, in the outline's units.
@@ -313,14 +363,16 @@ void SurfaceWindow::Click(HWND window, POINT screen) {
     std::string name = NextFreeName(view, entry->prefix);
     palette_.Disarm();
     if (RunCommand(std::string("place ") + entry->kind + " " + name + " in " +
-                   Quoted(view.Name(form)) + " at " + InchText(at.x, PixelsPerInch(false)) +
-                   "," + InchText(at.y, PixelsPerInch(true))))
+                   Quoted(view.Name(form)) + " at " + PixelsAsInches(at.x, false) + "," +
+                   PixelsAsInches(at.y, true)))
         Select(name);
 }
 
 bool SurfaceWindow::TakeGesture(const MSG& message) {
     if (session_ == nullptr)
         return false;
+    if (edits_.Mouse(*session_, message))
+        return true;
     if (message.message == WM_LBUTTONDOWN && session_->View().WindowItem(message.hwnd) != 0) {
         POINT screen = {static_cast<short>(LOWORD(message.lParam)),
                         static_cast<short>(HIWORD(message.lParam))};
@@ -345,10 +397,21 @@ bool SurfaceWindow::TakeGesture(const MSG& message) {
     if (message.hwnd == commandLine_ && message.wParam == VK_RETURN) {
         std::string text = WindowText(commandLine_);
         SetWindowTextA(commandLine_, "");
-        if (!text.empty())
+        // Quitting typed here is closing the window: changes not saved are asked about.
+        Command typed;
+        std::string error;
+        bool quitting = ParseCommand(text, typed, error) &&
+                        (typed.verb == "quit" || typed.verb == "exit");
+        if (quitting && !MayLeave("quitting"))
+            Note("# " + typed.text + ": cancelled, the designer stays");
+        else if (!text.empty())
             RunCommand(text);
         return true;
     }
+    // Arrows, Delete and F2 act on the selection while the form pane has the keyboard.
+    if ((message.hwnd == forms_ || IsChild(forms_, message.hwnd)) &&
+        edits_.Key(*session_, window_, selected_, message.wParam))
+        return true;
     if (message.wParam == VK_ESCAPE) {
         palette_.Disarm();
         SetFocus(commandLine_);
@@ -360,6 +423,10 @@ bool SurfaceWindow::TakeGesture(const MSG& message) {
     }
     if (control && message.wParam == 'S') {
         RunCommand("save " + Quoted(outlinePath_));
+        return true;
+    }
+    if (control && message.wParam == 'O') {
+        OpenAnother();
         return true;
     }
     return false;

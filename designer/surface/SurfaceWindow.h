@@ -12,6 +12,8 @@
 #include "OutlinePane.h"
 #include "Palette.h"
 #include "Session.h"
+#include "SurfaceEditGestures.h"
+#include "SurfaceSelection.h"
 #include "SurfaceLog.h"
 
 class SurfaceWindow {
@@ -36,6 +38,13 @@ private:
     void ContextMenu(HWND window, POINT screen);
     // The file dialog, then the copybook's preview; OK runs the one `items` command.
     void DataItemsFromCopybook(const std::string& source);
+    // Ctrl+O: another outline, after asking about this one's unsaved changes.
+    void OpenAnother();
+    // Asks about unsaved changes before doing what; false when the person cancelled or
+    // the save failed.
+    bool MayLeave(const std::string& doing);
+    // Every top-level window of the outline opened for design, then where they are.
+    void OpenForms();
     // "Wire to" on a push button or field; the wiring picked runs as one `wire` command.
     void WireFromMenu(HITEM item, POINT screen);
     // The menu bar's commands (SurfaceMenu.cpp).
@@ -58,6 +67,12 @@ private:
     HWND commandLine_ = nullptr;
     HWND status_ = nullptr;
     Palette palette_;
+    SurfaceSelection marks_;
+    SurfaceEditGestures edits_{
+        {[this](const std::string& text) { return RunCommand(text); },
+         [this](const std::string& name) { Select(name); },
+         [this](const std::string& comment) { Note(comment); }},
+        marks_};
     OutlinePane outline_;
     DesignSession* session_ = nullptr;
     std::string outlinePath_;

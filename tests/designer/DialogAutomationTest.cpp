@@ -8,6 +8,7 @@
 
 #include "DesignerRun.h"
 #include "DialogAutomation.h"
+#include "DialogRecorder.h"
 #include "PngDecoding.h"
 #include "TestPaths.h"
 
@@ -20,6 +21,7 @@ struct Stored {
     std::string program, joinTran;
     bool async = false;
     bool refuseEmptyProgram = false;
+    const char* initialProgram = ""; // what the program field shows when the dialog opens
 };
 
 std::string ControlText(HWND dialog, int id) {
@@ -33,6 +35,7 @@ INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         SendDlgItemMessageA(dialog, kProgram, EM_LIMITTEXT, 16, 0);
+        SetDlgItemTextA(dialog, kProgram, reinterpret_cast<Stored*>(lParam)->initialProgram);
         for (const char* name : {"tx1", "tx2"})
             SendDlgItemMessageA(dialog, kJoinTran, CB_ADDSTRING, 0, LPARAM(name));
         return TRUE;
@@ -142,6 +145,55 @@ TEST_F(DialogAutomationTest, ARefusedOkReportsTheDialogsMessage) {
     EXPECT_EQ(IDCANCEL, Run({"ok"}, stored, outcome));
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ("the dialog refused OK: Enter a program name.", outcome.message);
+}
+
+// A dialog answered at the display is taken down as the answers that give it again: every
+// control's value at OK (in the dialog's order), or Cancel alone; played back into a new
+// dialog they store what the first one stored.
+TEST_F(DialogAutomationTest, TheRecorderTakesDownWhatWasAnsweredAndItReplays) {
+    const struct {
+        const char* initialProgram;
+        std::vector<std::string> given;
+        std::vector<std::string> recorded;
+        const char* unwritable;
+    } cases[] = {
+        {"", {"set 1001 CUSTINQ2", "check 1004", "set 1007 tx2", "ok"},
+         {"set 1001 \"CUSTINQ2\"", "set 1002 \"\"", "set 1003 \"\"", "uncheck 1000",
+          "set 1007 \"tx2\"", "check 1004", "ok"},
+         ""},
+        {"", {"set 1001 CUSTINQ2", "check 1004", "cancel"}, {"cancel"}, ""},
+        // No script line holds a quote inside a word: the field is left out and said.
+        {"A\"B", {"ok"},
+         {"set 1002 \"\"", "set 1003 \"\"", "uncheck 1000", "set 1007 \"\"", "uncheck 1004",
+          "ok"},
+         "1001"},
+    };
+    for (const auto& c : cases) {
+        Stored stored;
+        stored.initialProgram = c.initialProgram;
+        DialogAutomation::Outcome outcome;
+        std::vector<Command> recorded;
+        std::string unwritable;
+        {
+            DialogRecorder recorder(m_owner);
+            Run(c.given, stored, outcome);
+            recorded = recorder.Answers();
+            unwritable = recorder.Unwritable();
+        }
+        std::vector<std::string> lines;
+        for (const Command& answer : recorded)
+            lines.push_back(answer.text);
+        EXPECT_EQ(c.recorded, lines) << c.given.front();
+        EXPECT_EQ(c.unwritable, unwritable);
+        if (*c.unwritable != '\0')
+            continue;
+        Stored again;
+        Run(lines, again, outcome);
+        EXPECT_TRUE(outcome.ok) << outcome.message;
+        EXPECT_EQ(stored.program, again.program);
+        EXPECT_EQ(stored.joinTran, again.joinTran);
+        EXPECT_EQ(stored.async, again.async);
+    }
 }
 
 TEST_F(DialogAutomationTest, NoDialogIsAFailure) {
