@@ -50,6 +50,13 @@ struct Item {
     NotificationCounts notifications;
     std::vector<NumberedProperty> numbered;
     std::vector<NamedProperty> named;
+    // Deleted while a change record was kept: out of the tree, its handle refused, kept
+    // whole by the record until that is undone (the item comes back) or forgotten.
+    bool detached = false;
+    // The change record that holds this item's state from before the record's first
+    // change to it, and the one the item was inserted under (0: none).
+    uint32_t recordedIn = 0;
+    uint32_t insertedIn = 0;
 
     Item* parent = nullptr;
     Item* firstChild = nullptr;

@@ -36,6 +36,7 @@ bool Library::SetItemProtected(uint32_t o, uint32_t i, bool isProtected) {
     Item* found = Find(o, i);
     if (found == nullptr)
         return false;
+    BeforeChange(*found);
     found->isProtected = isProtected;
     return true;
 }
@@ -89,7 +90,9 @@ bool Library::MarkSaved(uint32_t o) {
     Outline* open = outlines.FindOutline(o);
     if (open == nullptr)
         return false;
+    BeforeFlags(*open);
     open->modified = false;
+    open->history.MarkSaved();
     return true;
 }
 
