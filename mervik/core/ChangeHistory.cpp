@@ -5,7 +5,8 @@
 namespace mervik {
 
 void ChangeHistory::NoteState(Item& item) {
-    if (open_.empty() || item.recordedIn == open_.back().id)
+    // An item the mark inserted goes whole when the mark is reversed: no state to keep.
+    if (open_.empty() || item.recordedIn == open_.back().id || item.insertedIn == open_.back().id)
         return;
     Change change;
     change.kind = ChangeKind::State;
@@ -115,6 +116,15 @@ std::vector<ChangeRecord*> ChangeHistory::All() {
     for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
         all.push_back(&*it);
     return all;
+}
+
+std::size_t ChangeHistory::RecordedChanges() const {
+    std::size_t changes = 0;
+    for (const ChangeRecord& record : open_)
+        changes += record.changes.size();
+    for (const ChangeRecord& record : steps_)
+        changes += record.changes.size();
+    return changes;
 }
 
 } // namespace mervik

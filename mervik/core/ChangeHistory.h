@@ -57,6 +57,8 @@ public:
 
     // Every record, for forgetting them all (the outline closes).
     std::vector<ChangeRecord*> All();
+    // How many changes the open marks and the steps hold: what their memory follows.
+    std::size_t RecordedChanges() const;
 
 private:
     std::vector<ChangeRecord> open_;

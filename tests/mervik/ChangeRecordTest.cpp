@@ -274,4 +274,30 @@ TEST_F(Changes, WithoutAMarkADeletedItemIsFreedAtOnce) {
     EXPECT_EQ(nullptr, lib.outlines.FindKept(df2));
 }
 
+// A long session on a large form: the history holds what the steps changed, a few
+// records each, however large the form.
+TEST(ChangeHistorySize, AThousandStepsOnALargeFormHoldWhatTheyChanged) {
+    std::string text = "Application Orders\n  FormWindow frmOrders\n    Contents\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "      DataField df" + std::to_string(i) + "\n        =230 \"0.1\"\n";
+    Library& lib = TheLibrary();
+    uint32_t o = LoadOutline(lib.outlines, text, "large").outline;
+    ASSERT_NE(0u, o);
+    uint32_t contents = lib.Parent(o, lib.FindItemByName(o, "df0"));
+    for (int step = 0; step < 1000; ++step) {
+        uint32_t mark = lib.MarkChanges(o);
+        if (step % 2 == 0) {
+            uint32_t field = lib.FindItemByName(o, ("df" + std::to_string(step)).c_str());
+            ASSERT_TRUE(lib.SetItemProperty(o, field, kind::Left, "0.2", 1));
+        } else {
+            uint32_t made = lib.InsertItem(o, contents, 0, kind::DataField);
+            ASSERT_TRUE(lib.SetItemText(o, made, ("dfNew" + std::to_string(step)).c_str(), 1));
+        }
+        ASSERT_TRUE(lib.KeepChanges(o, mark, true));
+    }
+    // Each step: the outline's flags, and the field's state or the inserted field.
+    EXPECT_EQ(2000u, lib.outlines.FindOutline(o)->history.RecordedChanges());
+    EXPECT_TRUE(lib.CloseOutline(o));
+}
+
 } // namespace
