@@ -76,5 +76,7 @@ struct Item {
 
 // The item's name: its text up to the first ':', '!', blank or tab.
 std::string NameOfText(const std::string& text);
+// Whether NameOfText(text) is name, without making a copy: a walk over every item asks it.
+bool TextNames(const std::string& text, const std::string& name);
 
 } // namespace mervik

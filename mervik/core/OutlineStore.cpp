@@ -208,7 +208,8 @@ bool OutlineStore::SetDefaultName(Item& item) {
     const std::string start(prefix);
     std::set<std::string> taken;
     WalkSubtree(*scope, [&](Item& each) {
-        if (&each == &item)
+        // Most names do not start with the prefix: those are passed over without a copy.
+        if (&each == &item || each.text.compare(0, start.size(), start) != 0)
             return;
         std::string name = NameOfText(each.text);
         if (name.compare(0, start.size(), start) != 0)
