@@ -328,9 +328,51 @@ void DesignWindows::Update(const Item& item, HWND window) {
     SetWindowPos(window, nullptr, x, y, width, height, flags);
 }
 
+// A rename or a wiring changes many titles at once: a window of the library's own class or a
+// standard control whose class stays the same takes its new title and place as it is, so
+// the window system does not make each anew.  A component's window is made anew: its
+// class's procedure reads its item when the window is made.
+bool DesignWindows::UpdateChild(const Item& item, HWND window, const Scale& scale) {
+    WindowForm form = item.kind == kind::NestedContainer ? WindowForm{kGenericClass, 0} : FormOf(item);
+    static const char* const kInPlace[] = {kGenericClass, "BUTTON", "EDIT", "STATIC", "LISTBOX",
+                                           "COMBOBOX"};
+    bool standard = false;
+    for (const char* name : kInPlace)
+        standard = standard || lstrcmpiA(name, form.className.c_str()) == 0;
+    char now[64] = {};
+    GetClassNameA(window, now, sizeof now);
+    HWND parent = GetParent(window);
+    if (!standard || lstrcmpiA(now, form.className.c_str()) != 0 || parent == nullptr)
+        return false;
+    std::string title = TitleOf(item);
+    std::string shown(title.size() + 2, '\0');
+    shown.resize(static_cast<std::size_t>(
+        GetWindowTextA(window, &shown[0], static_cast<int>(shown.size()))));
+    if (shown != title)
+        SetWindowTextA(window, title.c_str());
+    int x = Dimension(item, kind::Left, scale.x, scale.y, 0);
+    int y = Dimension(item, kind::Top, scale.x, scale.y, 0);
+    int width = Dimension(item, kind::Width, scale.x, scale.y, 96);
+    int height = Dimension(item, kind::Height, scale.x, scale.y, 24);
+    if (item.kind == kind::NestedContainer && item.FindNumbered(kind::Width) == nullptr) {
+        RECT client;
+        GetClientRect(parent, &client);
+        width = client.right;
+        height = client.bottom;
+    }
+    RECT at;
+    GetWindowRect(window, &at);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&at), 2);
+    if (at.left != x || at.top != y || at.right - at.left != width || at.bottom - at.top != height)
+        SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
 int DesignWindows::Refresh(uint32_t outline, const std::vector<ChangedItem>& changes) {
     OutlineStore& store = TheLibrary().outlines;
     int touched = 0;
+    // The design windows all lie on one display, measured once for the lot.
+    const Scale scale{PixelsPerInch(nullptr, false), PixelsPerInch(nullptr, true)};
     std::vector<uint32_t> rebuild, create;
     std::unordered_set<uint32_t> rebuilding;
     auto rebuildWindowOf = [&](Item* item) {
@@ -363,6 +405,8 @@ int DesignWindows::Refresh(uint32_t outline, const std::vector<ChangedItem>& cha
         } else if (HWND window = ItemWindow(outline, item->handle)) {
             if (IsTopLevelWindowKind(item->kind)) {
                 Update(*item, window); // it keeps its child windows
+                ++touched;
+            } else if (UpdateChild(*item, window, scale)) {
                 ++touched;
             } else if (rebuilding.insert(item->handle).second) {
                 rebuild.push_back(item->handle);

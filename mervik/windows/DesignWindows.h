@@ -60,6 +60,9 @@ private:
     bool Drop(uint32_t item);
     // A top-level window's title and geometry from its item, without making it anew.
     void Update(const Item& item, HWND window);
+    // A child window of a standard control class that its item still asks for gets its
+    // title and geometry in place; false when it must be made anew.
+    bool UpdateChild(const Item& item, HWND window, const Scale& scale);
     // Puts a window made after its siblings where a window made in outline order lies.
     void PlaceAmongSiblings(const Item& item, HWND window);
 

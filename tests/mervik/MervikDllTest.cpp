@@ -473,10 +473,10 @@ TEST_F(DesignWindowsOfFixture, AStepRefreshesOnlyTheWindowsOfWhatItTouched) {
     // Next to the field's window among the form's children, as opening the form makes them.
     EXPECT_TRUE(GetWindow(addedWindow, GW_HWNDNEXT) == fieldWindow ||
                 GetWindow(addedWindow, GW_HWNDPREV) == fieldWindow);
-    HWND sent = HOST(HostGetItemWindow)(o, button);
-    EXPECT_FALSE(IsWindow(buttonWindow));
+    // A push button that stays one takes its new title in place.
+    EXPECT_EQ(buttonWindow, HOST(HostGetItemWindow)(o, button));
     char title[32] = {};
-    GetWindowTextA(sent, title, sizeof title);
+    GetWindowTextA(buttonWindow, title, sizeof title);
     EXPECT_STREQ("&Send", title);
     EXPECT_FALSE(IsWindow(textWindow));
 
