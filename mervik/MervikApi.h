@@ -61,3 +61,36 @@ MERVIKAPI void MervikSetExecuteStarts(BOOL start);
 // The flags HostMarkItemModified has set on the item (0 for an unknown item).
 MERVIKAPI DWORD MervikItemModifiedFlags(DWORD outline, DWORD item);
 MERVIKAPI int MervikLastExecuted(char* buffer, int size);
+
+// Change records, for the IDE's diff and undo: the IDE sets a mark before a command,
+// and the library records from then on what reverses each change to the outline (an
+// item's text and properties as they were before its first change, an inserted item, a
+// deleted item kept whole with its place, the outline's saved state), at the cost of
+// what changed.  A mark ended as a step can be undone later, newest step first.  Marks
+// nest; a mark of another outline, an ended one or an undone step's is refused.
+//
+// A new innermost mark on the outline; 0 for an unknown outline.
+MERVIKAPI DWORD MervikMarkChanges(DWORD outline);
+// Ends the innermost mark.  Inside another mark its changes join that one; else they
+// become a step that MervikRevertChanges can undo (asStep TRUE), or join the newest step
+// (FALSE: a command that changed no text, undone with the step before it).
+MERVIKAPI BOOL MervikKeepChanges(DWORD outline, DWORD mark, BOOL asStep);
+// Reverses the changes since the innermost mark (ending it), or those of the newest step
+// while no mark is open (undo, dropping it), and brings the design windows of what it
+// touched up to date.
+MERVIKAPI BOOL MervikRevertChanges(DWORD outline, DWORD mark);
+// Whether the changes since the innermost mark (or of the newest step) change the
+// outline's text: 1 they do, 0 not (a value written as it was), -1 a mark refused.
+MERVIKAPI int MervikTextChanged(DWORD outline, DWORD mark);
+// The items the changes since a mark (or of a kept step) touched, each once, in the
+// order first touched: up to size of them into items, and into how 1 changed, 2 inserted
+// (there now), 3 deleted (gone now).  Answers their number, or -1 for a mark refused.
+MERVIKAPI int MervikChangedItems(DWORD outline, DWORD mark, DWORD* items, int* how, int size);
+// Brings the design windows of what the changes since a mark (or of a kept step)
+// touched up to date, and no others; answers how many windows that made, rebuilt,
+// updated or destroyed, or -1 for a mark refused.
+MERVIKAPI int MervikRefreshDesignWindows(DWORD outline, DWORD mark);
+// The outline's text (as MervikSaveOutlineText gives it) as it was when the mark was
+// set, read by reversing every change since and doing them again; copied as
+// MervikSaveOutlineText copies, -1 for a mark refused.
+MERVIKAPI int MervikTextBeforeChanges(DWORD outline, DWORD mark, char* buffer, int size);

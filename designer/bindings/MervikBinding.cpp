@@ -29,7 +29,13 @@ bool MervikBinding::Load(const char* path) {
            ByName(module, "MervikFindItemByName", findByName) &&
            ByName(module, "MervikOpenDesignWindows", openWindows) &&
            ByName(module, "MervikLiveStringCount", liveStrings) &&
-           ByName(module, "MervikSetExecuteStarts", setExecuteStarts)))
+           ByName(module, "MervikSetExecuteStarts", setExecuteStarts) &&
+           ByName(module, "MervikMarkChanges", markChanges) &&
+           ByName(module, "MervikKeepChanges", keepChanges) &&
+           ByName(module, "MervikRevertChanges", revertChanges) &&
+           ByName(module, "MervikTextChanged", textChanged) &&
+           ByName(module, "MervikRefreshDesignWindows", refreshWindows) &&
+           ByName(module, "MervikTextBeforeChanges", textBefore)))
         return false;
     setExecuteStarts(TRUE);
     return true;

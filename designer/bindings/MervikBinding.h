@@ -20,6 +20,12 @@ struct MervikBinding {
     decltype(&MervikOpenDesignWindows) openWindows = nullptr;
     decltype(&MervikLiveStringCount) liveStrings = nullptr;
     decltype(&MervikSetExecuteStarts) setExecuteStarts = nullptr;
+    decltype(&MervikMarkChanges) markChanges = nullptr;
+    decltype(&MervikKeepChanges) keepChanges = nullptr;
+    decltype(&MervikRevertChanges) revertChanges = nullptr;
+    decltype(&MervikTextChanged) textChanged = nullptr;
+    decltype(&MervikRefreshDesignWindows) refreshWindows = nullptr;
+    decltype(&MervikTextBeforeChanges) textBefore = nullptr;
 
     // False, with the reason printed, when the DLL or one of its entries is
     // missing.  Once loaded, the library starts the commands a module asks it

@@ -11,6 +11,8 @@ namespace {
 
 const DWORD kMessageTimeout = 5000; // ms a dialog may take to answer one message
 const int kCloseTimeout = 10000;    // ms a dialog may take to close after OK or Cancel
+// ms between looks for the dialog opening or closing: short, since a step waits on it.
+const DWORD kPollInterval = 2;
 
 std::string ClassOf(HWND window) {
     char name[64] = {};
@@ -137,7 +139,7 @@ void DialogAutomation::Run() {
             Fail("no dialog opened: the answers were not played");
             return;
         }
-        Sleep(20);
+        Sleep(kPollInterval);
     }
     outcome_.dialogSeen = true;
     char caption[128] = {};
@@ -244,7 +246,7 @@ bool DialogAutomation::Close(HWND dialog, int button) {
             PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             return Fail(std::string("the dialog stayed open after ") + name);
         }
-        Sleep(20);
+        Sleep(kPollInterval);
     }
     outcome_.log.push_back(std::string("clicked ") + name);
     return true;

@@ -97,34 +97,21 @@ std::string DesignSession::OutlineText() const {
     return text;
 }
 
-std::vector<std::string> DesignSession::OpenWindowNames() const {
-    std::vector<std::string> names;
-    for (HITEM window : openWindows_)
-        if (View().Kind(window) != 0)
-            names.push_back(View().Name(window));
-    return names;
+std::string DesignSession::TextBefore(const Change& change) const {
+    int length = mervik_.textBefore(outline_, change.step, nullptr, 0);
+    if (length < 0)
+        throw CommandError("the outline library no longer knows the outline before '" +
+                           change.command + "'");
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    mervik_.textBefore(outline_, change.step, &text[0], static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
 }
 
-void DesignSession::Replace(const std::string& text, const std::vector<std::string>& openWindows) {
-    int line = 0;
-    char message[256] = {};
-    DWORD outline = mervik_.loadText(text.c_str(), &line, message, sizeof message);
-    if (outline == 0)
-        throw CommandError(std::string("the earlier outline does not load: ") + message);
-    HOST_OPERATION_OF(mervik_, HostCloseOutline)(outline_); // its design windows go with it
-    outline_ = outline;
-    openWindows_.clear();
-    for (const std::string& name : openWindows)
-        if (HITEM window = View().FindByName(name))
-            OpenWindow(window);
-}
-
-void DesignSession::RebuildOpenWindows() {
-    std::vector<HITEM> still;
-    for (HITEM window : openWindows_)
-        if (View().Kind(window) != 0 && View().RebuildWindow(window) != nullptr)
-            still.push_back(window);
-    openWindows_ = still;
+void DesignSession::KeepOpenWindowsThatExist() {
+    openWindows_.erase(std::remove_if(openWindows_.begin(), openWindows_.end(),
+                                      [this](HITEM window) { return View().Kind(window) == 0; }),
+                       openWindows_.end());
 }
 
 HITEM DesignSession::Item(const std::string& name) const {
@@ -242,20 +229,23 @@ void DesignSession::Diff(const Command&) const {
         std::printf("no change since the outline was opened\n");
         return;
     }
+    // Computed now, from the step MERVIK11 keeps: the text before it, and the text now.
     const Change& last = changes_.back();
-    std::fputs(
-        UnifiedDiff(last.before, OutlineText(), "before: " + last.command, "after: " + last.command)
-            .c_str(),
-        stdout);
+    std::fputs(UnifiedDiff(TextBefore(last), OutlineText(), "before: " + last.command,
+                           "after: " + last.command)
+                   .c_str(),
+               stdout);
 }
 
 void DesignSession::Undo(const Command&) {
     if (changes_.empty())
         throw CommandError("nothing to undo");
     Change last = changes_.back();
-    // The windows open now stay open, those the earlier outline still has.
-    Replace(last.before, OpenWindowNames());
+    // The step reversed from its record: only what it touched changes, design windows too.
+    if (!mervik_.revertChanges(outline_, last.step))
+        throw CommandError("the outline library cannot undo '" + last.command + "'");
     changes_.pop_back();
+    KeepOpenWindowsThatExist();
     std::printf("undone: %s\n", last.command.c_str());
 }
 

@@ -75,16 +75,18 @@ public:
     std::vector<std::string> OfferedBy(const std::string& name, bool commands);
 
 private:
+    // A command that changed the outline: MERVIK11 keeps what reverses it, as a step
+    // under the mark set before the command.
     struct Change {
         std::string command;
-        std::string before; // the outline text before the command
+        DWORD step;
     };
 
     std::string OutlineText() const;
-    std::vector<std::string> OpenWindowNames() const;
-    // Puts the outline back to a text saved earlier, its design windows opened anew.
-    void Replace(const std::string& text, const std::vector<std::string>& openWindows);
-    void RebuildOpenWindows();
+    // The outline's text as it was before the step.
+    std::string TextBefore(const Change& change) const;
+    // Forgets the open windows whose items are gone.
+    void KeepOpenWindowsThatExist();
     // The session's commands, each run by its verb's row.
     friend struct VerbTable;
 

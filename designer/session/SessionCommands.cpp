@@ -1,14 +1,20 @@
-// Running one command of a session: the command by its verb's row, the outline's text
-// before it kept for diff and undo, and the outline put back when it fails.  Kept
-// apart from the commands themselves, which it calls and which call nothing of it.
+// Running one command of a session: the command by its verb's row under a mark of
+// MERVIK11's change record, kept as a step for diff and undo when it changed the
+// outline's text, and reversed when it fails.  Kept apart from the commands
+// themselves, which it calls and which call nothing of it.
 #include "Session.h"
 
 #include <cstdio>
 
 bool DesignSession::Execute(const Command& command, std::string& error) {
     bool changes = command.Changes();
-    std::string before = changes ? OutlineText() : std::string();
-    std::vector<std::string> windows = OpenWindowNames();
+    // From here on MERVIK11 records what reverses each change the command makes, at the
+    // cost of what it changes: nothing of the whole outline is copied or printed.
+    DWORD mark = changes ? mervik_.markChanges(outline_) : 0;
+    if (changes && mark == 0) {
+        error = "the outline library keeps no record of changes to this outline";
+        return false;
+    }
     personAnswers_.clear();
     try {
         const Verb* verb = FindVerb(command.verb);
@@ -33,11 +39,18 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
         }
         bool journaled = (command.effect & kJournaled) != 0;
         if (changes) {
-            if (OutlineText() != before) {
-                changes_.push_back({command.text, before});
+            // A command that wrote only what was there is no step of its own: what it did
+            // is undone with the step before it.
+            bool changed = mervik_.textChanged(outline_, mark) > 0;
+            changes_.reserve(changes_.size() + 1); // nothing throws once the step is kept
+            mervik_.refreshWindows(outline_, mark);
+            KeepOpenWindowsThatExist();
+            mervik_.keepChanges(outline_, mark, changed ? TRUE : FALSE);
+            if (changed) {
+                changes_.push_back({command.text, mark}); // the step keeps its mark's id
                 journaled = true;
             }
-            RebuildOpenWindows();
+            mark = 0;
         }
         if (journaled) {
             // A dialog the person answered is journaled with their answers, so it replays.
@@ -52,12 +65,10 @@ bool DesignSession::Execute(const Command& command, std::string& error) {
     } catch (const std::exception& e) {
         error = std::string("the command failed: ") + e.what();
     }
-    // A command that fails leaves the outline as it found it.
-    try {
-        if (changes && OutlineText() != before)
-            Replace(before, windows);
-    } catch (const std::exception& e) {
-        error += std::string("; the outline could not be put back: ") + e.what();
-    }
+    // A command that fails leaves the outline as it found it: whatever it changed is
+    // reversed from the record, and the design windows of what it touched with it.
+    if (mark != 0 && !mervik_.revertChanges(outline_, mark))
+        error += "; the outline could not be put back";
+    KeepOpenWindowsThatExist();
     return false;
 }

@@ -27,15 +27,15 @@ void DefaultPosition(const OutlineView& view, HITEM contents, bool component, do
         bool childIsComponent = view.Kind(child) == kind::CustomControl;
         if (childIsComponent != component)
             continue;
-        std::string left, top, width, height;
-        view.Property(child, kind::Left, left);
-        view.Property(child, kind::Top, top);
-        view.Property(child, kind::Width, width);
-        view.Property(child, kind::Height, height);
+        // Only the two values that place it are read: a form may hold many items.
+        std::string start, extent;
+        view.Property(child, component ? kind::Left : kind::Top, start);
+        view.Property(child, component ? kind::Width : kind::Height, extent);
+        double end = std::strtod(start.c_str(), nullptr) + std::strtod(extent.c_str(), nullptr) + 0.1;
         if (component)
-            x = std::max(x, std::strtod(left.c_str(), nullptr) + std::strtod(width.c_str(), nullptr) + 0.1);
+            x = std::max(x, end);
         else
-            y = std::max(y, std::strtod(top.c_str(), nullptr) + std::strtod(height.c_str(), nullptr) + 0.1);
+            y = std::max(y, end);
     }
 }
 

@@ -86,8 +86,22 @@ unsigned NotificationCounts::Count(int kind) const {
     return 0;
 }
 
+namespace {
+const char kNameEnds[] = ":! \t";
+}
+
 std::string NameOfText(const std::string& text) {
-    return text.substr(0, text.find_first_of(":! \t"));
+    return text.substr(0, text.find_first_of(kNameEnds));
+}
+
+bool TextNames(const std::string& text, const std::string& name) {
+    if (text.size() < name.size() || text.compare(0, name.size(), name) != 0)
+        return false;
+    if (name.find_first_of(kNameEnds) != std::string::npos)
+        return false; // no name holds an end of a name
+    return text.size() == name.size() ||
+           std::char_traits<char>::find(kNameEnds, sizeof kNameEnds - 1, text[name.size()]) !=
+               nullptr;
 }
 
 } // namespace mervik

@@ -50,6 +50,13 @@ struct Item {
     NotificationCounts notifications;
     std::vector<NumberedProperty> numbered;
     std::vector<NamedProperty> named;
+    // Deleted while a change record was kept: out of the tree, its handle refused, kept
+    // whole by the record until that is undone (the item comes back) or forgotten.
+    bool detached = false;
+    // The change record that holds this item's state from before the record's first
+    // change to it, and the one the item was inserted under (0: none).
+    uint32_t recordedIn = 0;
+    uint32_t insertedIn = 0;
 
     Item* parent = nullptr;
     Item* firstChild = nullptr;
@@ -69,5 +76,7 @@ struct Item {
 
 // The item's name: its text up to the first ':', '!', blank or tab.
 std::string NameOfText(const std::string& text);
+// Whether NameOfText(text) is name, without making a copy: a walk over every item asks it.
+bool TextNames(const std::string& text, const std::string& name);
 
 } // namespace mervik

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "ChangeRecord.h"
 #include "EditBracket.h"
 #include "OutlineFile.h"
 #include "OutlineStore.h"
@@ -145,14 +147,45 @@ public:
     void SetCommandStarter(CommandStarter starter) { run.starter = starter; }
     const std::string& LastExecuted() const { return run.lastCommand; }
 
+    // Change records (ChangeHistory.h), for the IDE's undo: a mark, the changes since it,
+    // kept as a step or reversed.  A mark of another outline, an ended one or one of a
+    // step undone is refused (0, false or -1).
+    //
+    // A new innermost mark: the outline's changes from now on are recorded under it.
+    // 0 for an unknown outline.
+    uint32_t MarkChanges(uint32_t o);
+    // Ends the innermost open mark.  Inside another mark its changes join that one; else
+    // they become a step of their own (asStep), or join the newest step, the outline as
+    // it was before that step being what reverses both (none: they are let go of).
+    bool KeepChanges(uint32_t o, uint32_t mark, bool asStep);
+    // Reverses the changes of the innermost open mark (ending it), or of the newest step
+    // while no mark is open (dropping it).  `undone` receives the record that reversed
+    // them, for reading what was touched; ForgetChanges then lets go of it.
+    bool RevertChanges(uint32_t o, uint32_t mark, ChangeRecord& undone);
+    void ForgetChanges(uint32_t o, ChangeRecord& undone);
+    // Whether the changes of the innermost mark, or of the newest step while no mark is
+    // open, change the outline's text: 1 they do, 0 not, -1 a mark refused.
+    int TextChanged(uint32_t o, uint32_t mark);
+    // The items the changes since an open mark or of a kept step touched.
+    bool ChangedItemsOf(uint32_t o, uint32_t mark, std::vector<ChangedItem>& items);
+    std::vector<ChangedItem> ChangedItemsOf(uint32_t o, const ChangeRecord& record) const;
+    // The outline's text as it was when the mark was set: every record from it on is
+    // reversed, the text read, and the records done again.
+    bool TextBefore(uint32_t o, uint32_t mark, std::string& text);
+
     unsigned classUpdates = 0;
     unsigned libraryRefreshes = 0;
 
 private:
     Item* Find(uint32_t o, uint32_t i) const { return outlines.FindItem(o, i); }
     Outline& OutlineOf(const Item& item) const { return *outlines.FindOutline(item.outline); }
+    // Records, while a mark is set, what reverses the change about to be made to the
+    // item's own state, or to the outline's flags.
+    void BeforeChange(Item& item);
+    void BeforeFlags(Outline& outline);
 
     uint32_t libraryScratch_ = 0;
+    uint32_t nextMark_ = 1;
     std::unordered_map<int, uint32_t> keptById_;
 };
 

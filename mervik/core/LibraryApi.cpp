@@ -36,6 +36,7 @@ bool Library::SetItemProtected(uint32_t o, uint32_t i, bool isProtected) {
     Item* found = Find(o, i);
     if (found == nullptr)
         return false;
+    BeforeChange(*found);
     found->isProtected = isProtected;
     return true;
 }
@@ -44,12 +45,23 @@ uint32_t Library::FindItemByName(uint32_t o, const char* name) {
     Outline* open = outlines.FindOutline(o);
     if (open == nullptr || name == nullptr)
         return 0;
-    uint32_t found = 0;
-    WalkSubtree(*open->root, [&](Item& item) {
-        if (found == 0 && item.kind != kind::Comment && NameOfText(item.text) == name)
-            found = item.handle;
-    });
-    return found;
+    const std::string wanted(name);
+    if (wanted.find_first_of(":! \t") != std::string::npos)
+        return 0;
+    // In outline order, and no further than the first match.
+    const Item* root = open->root;
+    for (const Item* node = root; node != nullptr;) {
+        if (node->kind != kind::Comment && TextNames(node->text, wanted))
+            return node->handle;
+        if (node->firstChild != nullptr) {
+            node = node->firstChild;
+            continue;
+        }
+        while (node != root && node->next == nullptr)
+            node = node->parent;
+        node = node == root ? nullptr : node->next;
+    }
+    return 0;
 }
 
 LoadResult Library::LoadOutlineText(const std::string& text, const std::string& name) {
@@ -89,7 +101,9 @@ bool Library::MarkSaved(uint32_t o) {
     Outline* open = outlines.FindOutline(o);
     if (open == nullptr)
         return false;
+    BeforeFlags(*open);
     open->modified = false;
+    open->history.MarkSaved();
     return true;
 }
 

@@ -13,7 +13,11 @@ uint32_t Library::InsertItem(uint32_t o, uint32_t parent, uint32_t after, int it
     Item* item = outlines.Insert(*under, previous, itemKind);
     if (item == nullptr)
         return 0;
-    OutlineOf(*item).modified = true;
+    Outline& outline = OutlineOf(*item);
+    BeforeFlags(outline);
+    item->insertedIn = outline.history.Current();
+    outline.history.NoteInserted(*item);
+    outline.modified = true;
     return item->handle;
 }
 
@@ -22,8 +26,17 @@ bool Library::DeleteItem(uint32_t o, uint32_t i) {
     if (item == nullptr)
         return false;
     Outline& outline = OutlineOf(*item);
-    if (!outlines.Delete(*item))
-        return false;
+    if (item->parent == nullptr)
+        return false; // the root
+    BeforeFlags(outline);
+    // Under a mark the item is kept whole for undoing it, unless the mark made it.
+    ChangeHistory& history = outline.history;
+    if (history.Recording() && item->insertedIn != history.Current()) {
+        history.NoteDeleted(*item);
+        outlines.Detach(*item);
+    } else {
+        outlines.Delete(*item);
+    }
     outline.modified = true;
     return true;
 }
@@ -38,7 +51,14 @@ uint32_t Library::CopyItem(uint32_t from, uint32_t item, uint32_t to, uint32_t p
     Item* copy = outlines.Copy(*source, *under, previous);
     if (copy == nullptr)
         return 0;
-    OutlineOf(*copy).modified = true;
+    Outline& outline = OutlineOf(*copy);
+    BeforeFlags(outline);
+    if (outline.history.Recording()) {
+        uint32_t mark = outline.history.Current();
+        WalkSubtree(*copy, [mark](Item& each) { each.insertedIn = mark; });
+        outline.history.NoteInserted(*copy);
+    }
+    outline.modified = true;
     return copy->handle;
 }
 
@@ -59,6 +79,7 @@ bool Library::SetOutlineMode(uint32_t o, bool on) {
     Outline* outline = outlines.FindOutline(o);
     if (outline == nullptr)
         return false;
+    BeforeFlags(*outline);
     bool previous = outline->outlineMode;
     outline->outlineMode = on;
     return previous;

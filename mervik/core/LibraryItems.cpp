@@ -40,6 +40,7 @@ bool Library::SetItemText(uint32_t o, uint32_t i, const char* text, int lines) {
     if (item == nullptr || text == nullptr || lines != LineCount(text) ||
         std::strlen(text) > kMaxItemTextBytes)
         return false;
+    BeforeChange(*item);
     item->text = text;
     OutlineOf(*item).modified = true;
     return true;
@@ -72,11 +73,13 @@ bool Library::SetItemProperty(uint32_t o, uint32_t i, int propertyKind, const ch
         return false;
     if (item->FindNumbered(propertyKind) == nullptr) {
         if (Item* sub = item->FindChildOfKind(propertyKind)) {
+            BeforeChange(*sub);
             sub->text = text;
             OutlineOf(*item).modified = true;
             return true;
         }
     }
+    BeforeChange(*item);
     item->SetNumbered(propertyKind, text);
     OutlineOf(*item).modified = true;
     return true;
@@ -86,6 +89,8 @@ bool Library::NotifyItemChanged(uint32_t o, uint32_t i, int propertyKind) {
     Item* item = Find(o, i);
     if (item == nullptr)
         return false;
+    // A notification changes nothing to reverse; noting the item lists it as touched.
+    BeforeChange(*item);
     item->notifications.Add(propertyKind);
     return true;
 }
@@ -117,15 +122,19 @@ bool Library::SetNamedProperty(uint32_t o, uint32_t i, const char* name, const v
     if (item == nullptr || name == nullptr || *name == '\0' || length > 0xFFFF ||
         (data == nullptr && length != 0))
         return false;
-    item->SetNamed(name, std::string(static_cast<const char*>(data), length));
+    std::string value(static_cast<const char*>(data), length);
+    BeforeChange(*item);
+    item->SetNamed(name, value);
     OutlineOf(*item).modified = true;
     return true;
 }
 
 bool Library::RemoveNamedProperty(uint32_t o, uint32_t i, const char* name) {
     Item* item = Find(o, i);
-    if (item == nullptr || name == nullptr || !item->RemoveNamed(name))
+    if (item == nullptr || name == nullptr || item->FindNamed(name) == nullptr)
         return false;
+    BeforeChange(*item);
+    item->RemoveNamed(name);
     OutlineOf(*item).modified = true;
     return true;
 }
@@ -134,6 +143,7 @@ bool Library::SetItemClass(uint32_t o, uint32_t i, const char* className) {
     Item* item = Find(o, i);
     if (item == nullptr || className == nullptr || *className == '\0')
         return false;
+    BeforeChange(*item);
     item->SetNumbered(kind::ClassName, className);
     OutlineOf(*item).modified = true;
     return true;
@@ -148,6 +158,7 @@ bool Library::MarkItemModified(uint32_t o, uint32_t i, uint32_t flags) {
     Item* item = Find(o, i);
     if (item == nullptr)
         return false;
+    BeforeChange(*item);
     item->modifiedFlags |= flags;
     OutlineOf(*item).modified = true;
     return true;
@@ -155,7 +166,10 @@ bool Library::MarkItemModified(uint32_t o, uint32_t i, uint32_t flags) {
 
 bool Library::SetDefaultName(uint32_t o, uint32_t i) {
     Item* item = Find(o, i);
-    return item != nullptr && OutlineStore::SetDefaultName(*item);
+    if (item == nullptr)
+        return false;
+    BeforeChange(*item);
+    return OutlineStore::SetDefaultName(*item);
 }
 
 // The outline stores a name as one line without blanks around it.

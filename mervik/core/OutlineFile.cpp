@@ -379,4 +379,23 @@ std::string SaveOutline(const Outline& outline) {
     return out;
 }
 
+std::string SaveSubtree(const Item& item) {
+    std::string out;
+    int depth = 0;
+    for (const Item* node = &item; node != nullptr;) {
+        SaveItem(*node, depth, "\n", out);
+        if (node->firstChild != nullptr) {
+            node = node->firstChild;
+            ++depth;
+            continue;
+        }
+        while (node != &item && node->next == nullptr) {
+            node = node->parent;
+            --depth;
+        }
+        node = node == &item ? nullptr : node->next;
+    }
+    return out;
+}
+
 } // namespace mervik

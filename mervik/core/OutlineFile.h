@@ -38,5 +38,8 @@ std::string SaveOutline(const Outline& outline);
 // The item's property lines as the file holds them, each after indent and ended by lineEnd.
 void SaveProperties(const Item& item, const std::string& indent, const char* lineEnd,
                     std::string& out);
+// The lines of an item and its subtree as the file writes them, the item at depth 0,
+// each line ended by a line feed.
+std::string SaveSubtree(const Item& item);
 
 } // namespace mervik

@@ -24,10 +24,10 @@ bool OutlineStore::Close(uint32_t handle) {
     Outline* outline = FindOutline(handle);
     if (outline == nullptr)
         return false;
-    std::vector<uint32_t> handles;
-    WalkSubtree(*outline->root, [&](Item& item) { handles.push_back(item.handle); });
-    for (uint32_t item : handles)
-        items_.Remove(item);
+    // The items the change records keep detached go with the outline.
+    for (ChangeRecord* record : outline->history.All())
+        Forget(*this, *record);
+    Remove(*outline->root);
     outlines_.Remove(handle);
     if (current == handle)
         current = 0;
@@ -36,7 +36,12 @@ bool OutlineStore::Close(uint32_t handle) {
 
 Item* OutlineStore::FindItem(uint32_t outline, uint32_t handle) const {
     Item* item = items_.Find(handle);
-    return item != nullptr && item->outline == outline ? item : nullptr;
+    return item != nullptr && item->outline == outline && !item->detached ? item : nullptr;
+}
+
+Item* OutlineStore::FindAnyItem(uint32_t handle) const {
+    Item* item = items_.Find(handle);
+    return item != nullptr && !item->detached ? item : nullptr;
 }
 
 Item* OutlineStore::NewItem(uint32_t outline, int itemKind) {
@@ -76,19 +81,46 @@ Item* OutlineStore::Insert(Item& parent, Item* after, int itemKind) {
     return item;
 }
 
-bool OutlineStore::Delete(Item& item) {
-    if (item.parent == nullptr)
-        return false;
+void OutlineStore::Unlink(Item& item) {
     Item& parent = *item.parent;
     (item.previous != nullptr ? item.previous->next : parent.firstChild) = item.next;
     (item.next != nullptr ? item.next->previous : parent.lastChild) = item.previous;
     item.parent = item.next = item.previous = nullptr;
     assert((parent.firstChild == nullptr) == (parent.lastChild == nullptr));
+}
+
+void OutlineStore::Remove(Item& item) {
     std::vector<uint32_t> handles;
     WalkSubtree(item, [&](Item& each) { handles.push_back(each.handle); });
     for (uint32_t handle : handles)
         items_.Remove(handle);
+}
+
+bool OutlineStore::Delete(Item& item) {
+    if (item.parent == nullptr)
+        return false;
+    Unlink(item);
+    Remove(item);
     return true;
+}
+
+bool OutlineStore::Detach(Item& item) {
+    if (item.parent == nullptr)
+        return false;
+    Unlink(item);
+    WalkSubtree(item, [](Item& each) { each.detached = true; });
+    return true;
+}
+
+void OutlineStore::Reattach(Item& item, Item& parent, Item* after) {
+    assert(item.detached && !parent.detached);
+    WalkSubtree(item, [](Item& each) { each.detached = false; });
+    Link(item, parent, after);
+}
+
+void OutlineStore::FreeDetached(Item& item) {
+    assert(item.detached && item.parent == nullptr);
+    Remove(item);
 }
 
 Item* OutlineStore::CloneDetached(const Item& source, uint32_t outline, std::vector<Item*>& made) {
@@ -176,7 +208,8 @@ bool OutlineStore::SetDefaultName(Item& item) {
     const std::string start(prefix);
     std::set<std::string> taken;
     WalkSubtree(*scope, [&](Item& each) {
-        if (&each == &item)
+        // Most names do not start with the prefix: those are passed over without a copy.
+        if (&each == &item || each.text.compare(0, start.size(), start) != 0)
             return;
         std::string name = NameOfText(each.text);
         if (name.compare(0, start.size(), start) != 0)

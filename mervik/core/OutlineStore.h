@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChangeHistory.h"
 #include "Item.h"
 #include "Registry.h"
 
@@ -30,6 +31,9 @@ struct Outline {
     TextForm form;
     // The string the library keeps for texts it hands out without a caller-owned handle.
     uint32_t scratch = 0;
+    // What reverses its changes since the marks set on it, and the steps kept.
+    ChangeHistory history;
+    uint32_t flagsRecordedIn = 0; // the mark that holds the flags from before its first change
 };
 
 class OutlineStore {
@@ -42,16 +46,25 @@ public:
     uint32_t Open(const std::string& name);
     bool Close(uint32_t outline);
     Outline* FindOutline(uint32_t outline) const { return outlines_.Find(outline); }
-    // The item when it is alive and belongs to that outline, else null.
+    // The item when it is alive, in the tree and belongs to that outline, else null.
     Item* FindItem(uint32_t outline, uint32_t item) const;
-    // The item in whatever outline holds it, or null.
-    Item* FindAnyItem(uint32_t item) const { return items_.Find(item); }
+    // The item in whatever outline holds it, in its tree, or null.
+    Item* FindAnyItem(uint32_t item) const;
+    // The item, in its tree or detached and kept by a change record, or null.
+    Item* FindKept(uint32_t item) const { return items_.Find(item); }
 
     // Inserts a new item under parent, after `after` (one of parent's children) or first
     // when `after` is null; null when `after` is not a child of parent.
     Item* Insert(Item& parent, Item* after, int kind);
     // Deletes the item and its subtree; the root cannot be deleted.
     bool Delete(Item& item);
+    // Takes the item and its subtree out of the tree, whole and with their handles, which
+    // are refused until Reattach puts them back; the root cannot be detached.
+    bool Detach(Item& item);
+    // Puts a detached item back under parent, after `after` (one of parent's children) or first.
+    void Reattach(Item& item, Item& parent, Item* after);
+    // Frees a detached item and its subtree: their handles are refused for good.
+    void FreeDetached(Item& item);
     // Copies the subtree of source into target under parent, after `after` (or first).
     Item* Copy(const Item& source, Item& parent, Item* after);
 
@@ -80,6 +93,8 @@ public:
 private:
     Item* NewItem(uint32_t outline, int kind);
     void Link(Item& item, Item& parent, Item* after);
+    static void Unlink(Item& item);
+    void Remove(Item& item);
     Item* CloneDetached(const Item& source, uint32_t outline, std::vector<Item*>& made);
 
     Registry<Outline> outlines_;

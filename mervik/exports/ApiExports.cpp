@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CopyOut.h"
 #include "DesignWindows.h"
 #include "ExportGuard.h"
 #include "Library.h"
@@ -9,18 +10,11 @@
 #include "OutlineFiles.h"
 #include "ProcessStart.h"
 
+using mervik::CopyOut;
 using mervik::Guarded;
 using mervik::TheLibrary;
 
 namespace {
-
-int CopyOut(const std::string& text, char* buffer, int size) {
-    if (buffer != nullptr && size > 0 && text.size() < static_cast<std::size_t>(size)) {
-        text.copy(buffer, text.size());
-        buffer[text.size()] = '\0';
-    }
-    return text.size() > 0x7FFFFFFF ? -1 : static_cast<int>(text.size());
-}
 
 // A message is cut to the buffer rather than dropped: the start says what was wrong.
 void CopyMessage(const std::string& text, char* buffer, int size) {

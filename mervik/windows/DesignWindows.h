@@ -6,7 +6,10 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "ChangeRecord.h"
 
 namespace mervik {
 
@@ -23,8 +26,16 @@ public:
     uint32_t WindowOutline(HWND window);
     // Replaces the item's window (and those of its child windows) by new ones.
     HWND Rebuild(uint32_t outline, uint32_t item);
-    // A window for a new child window item inside a container open for design.
+    // A window for a new child window item inside a container open for design, in its
+    // place among its siblings' windows.
     HWND CreateInOpenContainer(uint32_t outline, uint32_t item);
+    // Brings the design windows up to date with what a change record touched, and with
+    // nothing else: a changed item's window is rebuilt (a top-level window's updated in
+    // place), an inserted child window gets its window, a deleted item's window goes,
+    // and an inserted or deleted section that holds child windows rebuilds the window of
+    // its container.  The record's detached items must still be kept.  Answers how many
+    // windows were rebuilt, created, updated or destroyed.
+    int Refresh(uint32_t outline, const std::vector<ChangedItem>& changes);
     void CloseOutline(uint32_t outline);
 
     // Pixels per inch of the window's display, across or down; the screen's
@@ -36,12 +47,27 @@ private:
         uint32_t outline;
         HWND window;
     };
-    HWND Create(uint32_t outline, uint32_t item, HWND parent);
-    void CreateChildren(uint32_t outline, uint32_t item, HWND window);
+    // Pixels per inch across and down of the display the windows are made on.
+    struct Scale {
+        int x, y;
+    };
+    HWND Create(uint32_t outline, uint32_t item, HWND parent, const Scale& scale);
+    void CreateChildren(uint32_t outline, uint32_t item, HWND window, const Scale& scale);
     void Forget(uint32_t item);
+    // Destroys a window with its child windows, forgetting each of them.
+    void Destroy(HWND window);
+    // Destroys the item's window, if it has one.
+    bool Drop(uint32_t item);
+    // A top-level window's title and geometry from its item, without making it anew.
+    void Update(const Item& item, HWND window);
+    // A child window of a standard control class that its item still asks for gets its
+    // title and geometry in place; false when it must be made anew.
+    bool UpdateChild(const Item& item, HWND window, const Scale& scale);
+    // Puts a window made after its siblings where a window made in outline order lies.
+    void PlaceAmongSiblings(const Item& item, HWND window);
 
-    std::map<uint32_t, Entry> byItem_;
-    std::map<HWND, uint32_t> byWindow_;
+    std::unordered_map<uint32_t, Entry> byItem_;
+    std::unordered_map<HWND, uint32_t> byWindow_;
 };
 
 } // namespace mervik

@@ -127,4 +127,41 @@ TEST_F(DesignerItems, WhatCannotBeReadIsRefusedWithTheOutlineAsItWas) {
     EXPECT_EQ(before, ReadText(m_folder + "after.outline"));
 }
 
+// Undo reverses each step from what the step recorded: undoing the steps one by one,
+// newest first, gives back each earlier outline byte for byte, and the design windows
+// of what they made go with them.
+TEST_F(DesignerItems, StepsUndoneOneByOneGiveBackEachEarlierOutline) {
+    const char* steps[] = {
+        "place transaction-service txNew in frmOrders",
+        "properties txNew\n  check 1004\n  ok",
+        "place pushbutton pbNew in frmOrders",
+        "wire pbNew to txNew command Commit",
+        "items cics1 from copybooks/order.cpy in order-no",
+        "place datafield dfNew in frmOrders at 3,2",
+        "wire dfNew to cics1 item QUANTITY",
+        "properties cics1\n  set 1001 ORDERS\n  pick 1007 txNew\n  ok",
+        "rename txNew txMain",
+    };
+    const int count = static_cast<int>(sizeof steps / sizeof steps[0]);
+    std::string script = "open frmOrders\nsave s0.outline\n";
+    for (int i = 0; i < count; ++i)
+        script += std::string(steps[i]) + "\nsave s" + std::to_string(i + 1) + ".outline\n";
+    for (int i = count; i-- > 0;)
+        script += "undo\nsave u" + std::to_string(i) + ".outline\n";
+    DesignerResult run = Script(script + "windows\nundo\n");
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, "nothing to undo")) << run.err;
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(steps[i]);
+        std::string before = ReadText(m_folder + "s" + std::to_string(i) + ".outline");
+        ASSERT_FALSE(before.empty());
+        EXPECT_NE(before, ReadText(m_folder + "s" + std::to_string(i + 1) + ".outline"));
+        EXPECT_EQ(before, ReadText(m_folder + "u" + std::to_string(i) + ".outline"));
+    }
+    std::string windows = run.out.substr(run.out.rfind("> windows\n"));
+    EXPECT_TRUE(Contains(windows, "pb1")) << windows;
+    for (const char* gone : {"txNew", "txMain", "pbNew", "dfNew"})
+        EXPECT_FALSE(Contains(windows, gone)) << gone << "\n" << windows;
+}
+
 } // namespace

@@ -436,6 +436,61 @@ TEST_F(DesignWindowsOfFixture, RebuildGivesANewWindowAndRetiresTheOld) {
     EXPECT_EQ(nullptr, HOST(HostGetItemWindow)(o, button));
 }
 
+// A step's design windows: only the windows of what the changes since the mark touched
+// are made, rebuilt or destroyed, each new one in its place among its siblings; undoing
+// the step puts them back the same way.
+TEST_F(DesignWindowsOfFixture, AStepRefreshesOnlyTheWindowsOfWhatItTouched) {
+    HITEM contents = HOST(HostFindSubItem)(o, form, kind::Contents, 1);
+    HITEM field = HOST(HostFindNamedChild)(o, form, kind::Contents, "dfCustNo");
+    HITEM button = HOST(HostFindNamedChild)(o, form, kind::Contents, "pbInvoke");
+    HITEM text = HOST(HostGetLastChild)(o, contents);
+    HWND fieldWindow = HOST(HostGetItemWindow)(o, field);
+    HWND buttonWindow = HOST(HostGetItemWindow)(o, button);
+    HWND textWindow = HOST(HostGetItemWindow)(o, text);
+    ASSERT_TRUE(IsWindow(fieldWindow) && IsWindow(buttonWindow) && IsWindow(textWindow));
+
+    DWORD mark = MervikMarkChanges(o);
+    ASSERT_NE(0u, mark);
+    HITEM added = HOST(HostInsertItem)(o, contents, field, kind::PushButton);
+    ASSERT_TRUE(HOST(HostSetItemText)(o, added, "pbAdded", 1));
+    ASSERT_TRUE(HOST(HostSetItemProperty)(o, button, kind::Title, "&Send", 1));
+    ASSERT_TRUE(HOST(HostDeleteItem)(o, text));
+    DWORD items[8] = {};
+    int how[8] = {};
+    ASSERT_EQ(3, MervikChangedItems(o, mark, items, how, 8));
+    EXPECT_EQ(added, items[0]);
+    EXPECT_EQ(2, how[0]);
+    EXPECT_EQ(button, items[1]);
+    EXPECT_EQ(1, how[1]);
+    EXPECT_EQ(text, items[2]);
+    EXPECT_EQ(3, how[2]);
+    EXPECT_EQ(3, MervikRefreshDesignWindows(o, mark));
+
+    EXPECT_EQ(fieldWindow, HOST(HostGetItemWindow)(o, field)); // untouched, not rebuilt
+    HWND addedWindow = HOST(HostGetItemWindow)(o, added);
+    ASSERT_TRUE(IsWindow(addedWindow));
+    EXPECT_EQ(top, GetParent(addedWindow));
+    // Next to the field's window among the form's children, as opening the form makes them.
+    EXPECT_TRUE(GetWindow(addedWindow, GW_HWNDNEXT) == fieldWindow ||
+                GetWindow(addedWindow, GW_HWNDPREV) == fieldWindow);
+    // A push button that stays one takes its new title in place.
+    EXPECT_EQ(buttonWindow, HOST(HostGetItemWindow)(o, button));
+    char title[32] = {};
+    GetWindowTextA(buttonWindow, title, sizeof title);
+    EXPECT_STREQ("&Send", title);
+    EXPECT_FALSE(IsWindow(textWindow));
+
+    ASSERT_TRUE(MervikKeepChanges(o, mark, TRUE));
+    ASSERT_TRUE(MervikRevertChanges(o, mark));
+    EXPECT_FALSE(MervikRevertChanges(o, mark));
+    EXPECT_EQ(fieldWindow, HOST(HostGetItemWindow)(o, field));
+    EXPECT_FALSE(IsWindow(addedWindow));
+    EXPECT_EQ(0, HOST(HostGetItemKind)(o, added));
+    EXPECT_TRUE(IsWindow(HOST(HostGetItemWindow)(o, text)));
+    GetWindowTextA(HOST(HostGetItemWindow)(o, button), title, sizeof title);
+    EXPECT_STREQ("&Invoke", title);
+}
+
 // Every child window item of the demo's sample, nested container included, and the
 // components' windows of the class their module registers once it is loaded.
 TEST(DesignWindowsOfSample, ChildWindowsAndComponentClasses) {
