@@ -46,12 +46,12 @@ save() {
     fail "Ctrl+S saved nothing"
 }
 
-# Starts the designer on the outline FILE and waits until it lists its design windows:
-# form_x, form_y are then where frmOrders is on the screen, window the main window,
-# window_x, window_y where it is.
-start_surface() { # file
+# Starts the designer on the outline FILE (with the designer's OPTIONS after it) and waits
+# until it lists its design windows: form_x, form_y are then where frmOrders is on the
+# screen, window the main window, window_x, window_y where it is.
+start_surface() { # file [options]
     surface_file=$1
-    "$loader" "$designer" --surface "$1" >out.txt 2>err.txt &
+    "$loader" "$designer" --surface "$@" >out.txt 2>err.txt &
     pid=$!
     # The surface lists where its design windows are once it shows them.
     wait_for '^> windows' out.txt 300
