@@ -22,7 +22,8 @@
 #
 # A gesture's time is the sum of the `time:` lines the designer prints for it (a command,
 # then the selection that follows it): from its last key or button (the pick in the menu
-# for the wiring, not the right-click that opened it) to the surface painted again.
+# for the wiring, not the right-click that opened it) to the surface painted again; the
+# table also gives the median of the command's own line, up to the window painted after it.
 # HOW names the build ("native" or the emulator).  Prints a markdown table of the
 # medians, with the machine.  The form, the designer's output (out.txt) and its times
 # (err.txt) stay in BUILD/bench-surface.
@@ -47,12 +48,16 @@ start_surface form.outline --timings
 # The time lines the designer has printed so far.
 timed() { tr -d '\r' <err.txt | grep -c '^time: ' || true; }
 # Waits for a time line matching the pattern after the first MARK ones, then records the
-# sum of the times from the one after MARK through it as a run of GESTURE.
+# sum of the times from the one after MARK through it as a run of GESTURE, with the time of
+# its command's line (the first) when it ran one.
 record() { # gesture mark pattern
     local sum
     for _ in $(seq 1200); do
         sum=$(tr -d '\r' <err.txt | grep '^time: ' | tail -n +$(($2 + 1)) |
-              awk -v pattern="$3" '{ total += $2 } $0 ~ pattern { printf "%.3f\n", total; exit }')
+              awk -v pattern="$3" '
+                  NR == 1 { command = $3 == "#" ? "-" : $2 }
+                  { total += $2 }
+                  $0 ~ pattern { printf "%.3f\t%s\n", total, command; exit }')
         if [ -n "$sum" ]; then
             printf '%s\t%s\n' "$1" "$sum" >>figures.txt
             return 0
@@ -127,10 +132,12 @@ sys.path.insert(0, sys.argv[1])
 from bench_designer import figure, machine  # noqa: E402
 
 how, written, windows, path = sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
-rows = {}
+rows, commands = {}, {}
 for line in open(path):
-    gesture, ms = line.rstrip("\n").split("\t")
+    gesture, ms, command = line.rstrip("\n").split("\t")
     rows.setdefault(gesture, []).append(float(ms))
+    if command != "-":
+        commands.setdefault(gesture, []).append(float(command))
 order = [
     ("place", "palette entry, then a click on the form: place, the new item selected"),
     ("select", "a click on an item: selected"),
@@ -145,11 +152,13 @@ print(f"Machine: {machine()}; build: {build}; "
       f"{time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}; load {os.getloadavg()[0]:.1f}; "
       f"a form of {written:,} outline lines, {windows + 1:,} design windows.")
 print()
-print("| gesture | runs | median | fastest | slowest |")
-print("|---|---|---|---|---|")
+print("| gesture | runs | median | of it, the command to the window painted | fastest | slowest |")
+print("|---|---|---|---|---|---|")
 for gesture, label in order:
     values = rows.get(gesture)
     if values:
+        command = commands.get(gesture)
         print(f"| {label} | {len(values)} | {figure(statistics.median(values))} | "
+              f"{figure(statistics.median(command)) if command else '-'} | "
               f"{figure(min(values))} | {figure(max(values))} |")
 PY
