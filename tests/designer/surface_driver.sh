@@ -1,8 +1,10 @@
 # What the design surface's tests share: designer.exe started with --surface under Wine
 # on tools/run's private display, found on the screen, and driven by real X input
-# (xdotool) as a person drives it.  Sourced by each surface test after it has set
-# `loader` and `designer`; it makes the scratch folder `$work` (removed at the end), and
-# `start_surface FILE` starts the designer on FILE in the folder the test stands in.
+# (xdotool) as a person drives it.  Sourced by each surface test, by the gesture
+# benchmark (tools/bench_surface.sh) and by the surface's picture for the README
+# (tools/surface_picture.sh), after they have set `loader` and `designer`; it makes the
+# scratch folder `$work` (removed at the end), and `start_surface FILE [OPTIONS]` starts
+# the designer on FILE in the folder the caller stands in.
 # The designer's standard output is out.txt, its errors err.txt, there.
 command -v xdotool >/dev/null || { echo "xdotool is missing (tools/run installs it)"; exit 1; }
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run it through tools/run"; exit 1; }
