@@ -104,8 +104,9 @@ key() { # gesture, key, pattern of its time line
 
 for round in $(seq "$rounds"); do
     place place 2 "$button_x" pb1
+    # Far enough from the placing click that the two are no double-click.
     mark=$(timed)
-    click $((form_x + button_x + 5)) $((form_y + top + 5))
+    click $((form_x + button_x + 30)) $((form_y + top + 8))
     record select "$mark" '^time: [0-9.]+ # selected pb1$'
     wire 'wire a push button' "$button_x" 'pb[0-9]+Commit_tx1' Right Return
     key undo ctrl+z '^time: [0-9.]+ undo$'
@@ -118,9 +119,15 @@ for round in $(seq "$rounds"); do
     echo "bench-surface: round $round done" >&2
 done
 
+# The last gesture saved: quit has nothing to ask.
 xdotool key Escape
 xdotool type --delay 20 'quit'
 xdotool key Return
+for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the designer did not end after quit"
 status=0
 wait "$pid" || status=$?
 pid=

@@ -69,9 +69,14 @@ sleep 1
 picture surface.png
 cp surface.png "$picture"
 
+# Saved (in the scratch folder) first, so that quit has no unsaved changes to ask about;
+# a designer still there after it ends with this script.
+save
 xdotool key Escape
 xdotool type --delay 20 'quit'
 xdotool key Return
-wait "$pid" || true
-pid=
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
 echo "the design surface drawn into $picture"
