@@ -2,8 +2,7 @@
 
 namespace {
 
-// The hook has no context of its own: the one surface of the thread that watches.
-GestureTiming* watching = nullptr;
+// The hook has no context of its own: the last input the process took, for its one surface.
 MSG lastInput = {};
 LARGE_INTEGER lastInputAt = {};
 
@@ -37,8 +36,6 @@ bool SameMessage(const MSG& a, const MSG& b) {
 GestureTiming::~GestureTiming() {
     if (hook_ != nullptr)
         UnhookWindowsHookEx(hook_);
-    if (watching == this)
-        watching = nullptr;
 }
 
 void GestureTiming::Start(HWND window, const CommandTiming& timing) {
@@ -47,14 +44,13 @@ void GestureTiming::Start(HWND window, const CommandTiming& timing) {
     lastDone_ = CommandTiming::Now();
     if (!timing_.Enabled() || hook_ != nullptr)
         return;
-    watching = this;
     // Every message the thread takes from its queue passes here, in the menus' and the
     // dialogs' own loops too: a menu's pick is the input of the command it runs.
     hook_ = SetWindowsHookExA(WH_GETMESSAGE, WatchInput, nullptr, GetCurrentThreadId());
 }
 
 LRESULT CALLBACK GestureTiming::WatchInput(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && watching != nullptr) {
+    if (code == HC_ACTION) {
         const MSG& message = *reinterpret_cast<const MSG*>(lParam);
         if (IsPressOrRelease(message.message) && !SameMessage(message, lastInput)) {
             lastInput = message;
