@@ -37,7 +37,8 @@ const char kUsage[] =
     "  --recover          first replays OUTLINE.journal, left by a session that did not\n"
     "                     end, onto OUTLINE (the same as a first command \"recover\")\n"
     "  --timings          prints each command's time inside the designer to standard\n"
-    "                     error after it, as \"time: MILLISECONDS COMMAND\"\n"
+    "                     error after it, as \"time: MILLISECONDS COMMAND\"; on the surface\n"
+    "                     from the gesture's last key or button to the window painted\n"
     "  --module, --mervik the DLLs to load instead of those beside designer.exe\n"
     "Exit code: 0 done, 1 a command failed or a file did not load, 2 a usage or script error.\n\n";
 
@@ -149,7 +150,7 @@ HWND CreateDesignerWindow(const std::string& outline) {
 
 // The main window a person works with the mouse; the session runs its gestures.
 int DesignOnSurface(const Options& options, const MervikBinding& mervik,
-                    const KorvalBinding& korval) {
+                    const KorvalBinding& korval, const CommandTiming& timing) {
     SurfaceWindow surface;
     HWND window = surface.Create(options.outline, korval);
     if (window == nullptr) {
@@ -167,21 +168,21 @@ int DesignOnSurface(const Options& options, const MervikBinding& mervik,
         DestroyWindow(window);
         return kExitFailed;
     }
-    return surface.Run(session) == 0 ? kExitDone : kExitFailed;
+    return surface.Run(session, timing) == 0 ? kExitDone : kExitFailed;
 }
 
 int Design(const Options& options, const MervikBinding& mervik, const KorvalBinding& korval) {
+    CommandTiming timing;
+    if (options.timings)
+        timing.Enable();
     if (options.surface)
-        return DesignOnSurface(options, mervik, korval);
+        return DesignOnSurface(options, mervik, korval, timing);
     HWND designer = CreateDesignerWindow(options.outline);
     if (designer == nullptr) {
         std::fprintf(stderr, "designer: cannot create the designer's window\n");
         return kExitFailed;
     }
     int code = kExitFailed;
-    CommandTiming timing;
-    if (options.timings)
-        timing.Enable();
     {
         DesignSession session(mervik, korval, designer);
         session.SetStrict(options.strict);

@@ -161,7 +161,8 @@ void SurfaceWindow::Note(const std::string& comment) {
         log_.Add(comment);
 }
 
-int SurfaceWindow::Run(DesignSession& session) {
+int SurfaceWindow::Run(DesignSession& session, const CommandTiming& timing) {
+    timing_.Start(window_, timing);
     session_ = &session;
     // The log shows what the session writes, as standard output and errors have it.
     log_.Capture();
@@ -270,6 +271,7 @@ bool SurfaceWindow::RunCommand(const std::string& text) {
         OpenForms();
     if (session_->QuitAsked())
         DestroyWindow(window_);
+    timing_.Done(text);
     return done;
 }
 
@@ -332,11 +334,13 @@ void SurfaceWindow::Refresh() {
 void SurfaceWindow::Select(const std::string& name) {
     selected_ = name;
     // A selection changes nothing: a comment in the log, which stays a script that replays.
-    Note("# selected " + (name.empty() ? std::string("nothing") : name));
+    std::string comment = "# selected " + (name.empty() ? std::string("nothing") : name);
+    Note(comment);
     outline_.Select(session_->View(), name);
     OutlineView view = session_->View();
     marks_.Mark(name.empty() ? nullptr : view.ItemWindow(view.FindByName(name)));
     ShowStatus();
+    timing_.Done(comment);
 }
 
 void SurfaceWindow::ShowStatus() {

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "CommandTiming.h"
+#include "GestureTiming.h"
 #include "KorvalBinding.h"
 #include "OutlinePane.h"
 #include "Palette.h"
@@ -22,8 +24,9 @@ public:
     // designer window (the owner of the module's dialogs), so it comes first.
     HWND Create(const std::string& outlinePath, const KorvalBinding& korval);
     // Opens the outline's top-level windows for design, shows the window and runs its
-    // message loop until it is closed.  The exit code: whether any command failed.
-    int Run(DesignSession& session);
+    // message loop until it is closed.  The exit code: whether any command failed.  timing
+    // says whether each gesture's steps are timed (--timings).
+    int Run(DesignSession& session, const CommandTiming& timing = CommandTiming());
 
     // Runs one command line as typed or as a gesture made it; false when it failed.
     bool RunCommand(const std::string& text);
@@ -80,4 +83,5 @@ private:
     std::string lastCommand_;
     std::string lastResult_;
     bool failed_ = false;
+    GestureTiming timing_;
 };

@@ -1,8 +1,10 @@
 # What the design surface's tests share: designer.exe started with --surface under Wine
 # on tools/run's private display, found on the screen, and driven by real X input
-# (xdotool) as a person drives it.  Sourced by each surface test after it has set
-# `loader` and `designer`; it makes the scratch folder `$work` (removed at the end), and
-# `start_surface FILE` starts the designer on FILE in the folder the test stands in.
+# (xdotool) as a person drives it.  Sourced by each surface test, by the gesture
+# benchmark (tools/bench_surface.sh) and by the surface's picture for the README
+# (tools/surface_picture.sh), after they have set `loader` and `designer`; it makes the
+# scratch folder `$work` (removed at the end), and `start_surface FILE [OPTIONS]` starts
+# the designer on FILE in the folder the caller stands in.
 # The designer's standard output is out.txt, its errors err.txt, there.
 command -v xdotool >/dev/null || { echo "xdotool is missing (tools/run installs it)"; exit 1; }
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run it through tools/run"; exit 1; }
@@ -46,12 +48,12 @@ save() {
     fail "Ctrl+S saved nothing"
 }
 
-# Starts the designer on the outline FILE and waits until it lists its design windows:
-# form_x, form_y are then where frmOrders is on the screen, window the main window,
-# window_x, window_y where it is.
-start_surface() { # file
+# Starts the designer on the outline FILE (with the designer's OPTIONS after it) and waits
+# until it lists its design windows: form_x, form_y are then where frmOrders is on the
+# screen, window the main window, window_x, window_y where it is.
+start_surface() { # file [options]
     surface_file=$1
-    "$loader" "$designer" --surface "$1" >out.txt 2>err.txt &
+    "$loader" "$designer" --surface "$@" >out.txt 2>err.txt &
     pid=$!
     # The surface lists where its design windows are once it shows them.
     wait_for '^> windows' out.txt 300

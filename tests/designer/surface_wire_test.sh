@@ -15,7 +15,8 @@ cp "$fixture" form.outline
 cp "$fixture" original.outline
 cp "$copybook" groups.cpy
 
-start_surface form.outline
+# With --timings, as tools/run bench-surface starts it.
+start_surface form.outline --timings
 
 # The components and the controls, each by palette and a click on the form.
 place() { # palette index, x, y, the command it runs
@@ -51,6 +52,11 @@ wait_for '^> wire pb1 to tx1 command [A-Za-z]+$' out.txt
 wait_for '^DSFormatCommander\(pb1\) = 1$' out.txt
 command=$(sed -nE 's/^> wire pb1 to tx1 command ([A-Za-z]+)\r?$/\1/p' out.txt)
 wait_for "^# selected pb1${command}_tx1\$" out.txt
+# Each step of the gesture timed on standard error: the command, then the selection.
+wait_for "^time: [0-9.]+ # selected pb1${command}_tx1\$" err.txt
+tr -d '\r' <err.txt | grep -A1 -E "^time: [0-9.]+ wire pb1 to tx1 command ${command}\$" |
+    grep -qE "^time: [0-9.]+ # selected pb1${command}_tx1\$" ||
+    fail "the wiring's steps are not timed, the command and then the selection"
 save
 saved=$(tr -d '\r' <form.outline)
 grep -q "^      PushButton pb1${command}_tx1\$" <<<"$saved" || fail "pb1 is not renamed for its wiring"
