@@ -159,6 +159,9 @@ tr -d '\r' <form.outline.journal | grep -qzF $'properties tx1\n  check 1004\n  u
 { tr -d '\r' <form.outline.journal | grep -v '^#'; echo 'save replayed.outline'; } >replay.script
 "$loader" "$designer" tx.outline --script replay.script >replay.txt 2>&1 ||
     fail "the journal does not replay as a script: $(cat replay.txt)"
+# The replay's design windows took the keyboard from the surface when they showed; as a
+# person would, come back to the designer's window before its next key.
+timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
 save
 tr -d '\r' <form.outline | grep -qF '@"ASYNC" "YES\0"' || fail "the dialog's OK stored no ASYNC YES"
 cmp -s form.outline replayed.outline || fail "the replayed journal gives another outline"
