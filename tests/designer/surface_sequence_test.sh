@@ -71,19 +71,19 @@ gesture() { # function, pattern of its command as undone, the name selected afte
     agree "$selects"
 }
 
-# Where a design window is on the screen, as `windows` lists it: x y width height.
-where() { # name
+# A design window's line of `windows`, typed on the command line (NAME CLASS "TEXT" at X,Y
+# size WxH): where it is on the screen now and its own text, in x y w h and title.
+listed() { # name
+    local line="^ +$1 +[A-Za-z]+ +\"(.*)\" at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)\$"
     begin
-    type_command windows "^ +$1 +[A-Za-z]+ +\".*\" at "
-    tail -n +$((from + 1)) out.txt | tr -d '\r' |
-        sed -nE "s/^ +$1 +[A-Za-z]+ +\".*\" at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)\$/\1 \2 \3 \4/p" |
-        tail -n 1
-}
-title_of() { # name: the window's own text, as `windows` lists it
-    begin
-    type_command windows "^ +$1 +[A-Za-z]+ +\".*\" at "
-    tail -n +$((from + 1)) out.txt | tr -d '\r' |
-        sed -nE "s/^ +$1 +[A-Za-z]+ +\"(.*)\" at .*/\1/p" | tail -n 1
+    xdotool key Escape
+    xdotool type --delay 20 windows
+    xdotool key Return
+    wait_new "$line"
+    local found
+    found=$(tail -n +$((from + 1)) out.txt | tr -d '\r' | grep -E "$line" | tail -n 1)
+    title=$(sed -E "s/$line/\1/" <<<"$found")
+    read -r x y w h < <(sed -E "s/$line/\2 \3 \4 \5/" <<<"$found")
 }
 
 tx_x=$((form_x + 60)) tx_y=$((form_y + 40))
@@ -145,11 +145,11 @@ save
 cmp -s form.outline after.outline || fail "selecting tx1 changed the outline"
 agree tx1
 picture tx1_marked.png
-read -r tx_left tx_top tx_width tx_height < <(where tx1)
-read -r ps_left ps_top ps_width ps_height < <(where ps1)
-ring() { echo "$(($1 - 8)) $(($2 - 8)) $(($3 + 16)) $(($4 + 16))"; }
-tx_ring=$(ring "$tx_left" "$tx_top" "$tx_width" "$tx_height")
-ps_ring=$(ring "$ps_left" "$ps_top" "$ps_width" "$ps_height")
+# Round each, 8 pixels out: the marks lie just outside the selected window.
+listed tx1
+tx_ring="$((x - 8)) $((y - 8)) $((w + 16)) $((h + 16))"
+listed ps1
+ps_ring="$((x - 8)) $((y - 8)) $((w + 16)) $((h + 16))"
 [ "$(black_in tx1_marked.png $tx_ring)" -ge $(($(black_in ps1_marked.png $tx_ring) + 100)) ] ||
     fail "the picture shows no marks round tx1 once it is selected"
 [ "$(black_in ps1_marked.png $ps_ring)" -ge $(($(black_in tx1_marked.png $ps_ring) + 100)) ] ||
@@ -245,10 +245,10 @@ check_wire_pb() {
 gesture wire_pb 'wire pb1 to tx1 command Commit' pb1Commit_tx1 nothing
 # The button on the screen carries the command and its source as its title: more of its
 # face is text than when it said "pb1".
-[ "$(title_of pb1Commit_tx1)" = "Commit tx1" ] || fail "the wired button's title is '$(title_of pb1Commit_tx1)'"
 picture wired.png
-read -r bx by bw bh < <(where pb1Commit_tx1)
-face="$((bx + 3)) $((by + 3)) $((bw - 6)) $((bh - 6))"
+listed pb1Commit_tx1
+[ "$title" = "Commit tx1" ] || fail "the wired button's title is '$title'"
+face="$((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))"
 [ "$(black_in wired.png $face 96)" -ge $(($(black_in unwired.png $face 96) + 40)) ] ||
     fail "the picture does not show the wired button's longer title"
 
@@ -285,8 +285,8 @@ check_rename_tx() {
     ! tr -d '\r' <form.outline | grep -qw tx1 || fail "the outline still names tx1"
 }
 gesture rename_tx 'rename tx1 txOrders' txOrders nothing
-[ "$(title_of pb1Commit_txOrders)" = "Commit txOrders" ] ||
-    fail "the renamed button's title is '$(title_of pb1Commit_txOrders)'"
+listed pb1Commit_txOrders
+[ "$title" = "Commit txOrders" ] || fail "the renamed button's title is '$title'"
 
 # The session as a script, from the File menu; replayed by the command session on the
 # outline as it was at the start, it gives the surface's last save byte for byte.
