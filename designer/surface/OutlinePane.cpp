@@ -107,6 +107,12 @@ HITEM OutlinePane::ItemOf(HTREEITEM node) const {
     return property != properties_.end() ? property->second : 0;
 }
 
+HITEM OutlinePane::Selected() const {
+    auto node = reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    return node != nullptr ? ItemOf(node) : 0;
+}
+
 bool OutlinePane::Notify(const OutlineView& view, const NMHDR* header) {
     if (header->hwndFrom != tree_)
         return false;

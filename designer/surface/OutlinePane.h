@@ -25,6 +25,8 @@ public:
     void Select(const OutlineView& view, const std::string& name);
     // The item of a node (a property's: its item's), or 0.
     HITEM ItemOf(HTREEITEM node) const;
+    // The item of the node the tree has selected, as the tree itself says, or 0.
+    HITEM Selected() const;
     // The tree's notifications the pane answers (a node opening, whether a node has any
     // children, a node opened or closed by the person); false for the others.
     bool Notify(const OutlineView& view, const NMHDR* header);

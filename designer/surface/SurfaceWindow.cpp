@@ -113,6 +113,7 @@ LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (change->action != TVC_UNKNOWN) {
                 HITEM item = outline_.ItemOf(change->itemNew.hItem);
                 selected_ = item != 0 ? session_->View().Name(item) : std::string();
+                Note("# selected " + (selected_.empty() ? std::string("nothing") : selected_));
                 marks_.Mark(item != 0 ? session_->View().ItemWindow(item) : nullptr);
                 ShowStatus();
             }
@@ -263,7 +264,7 @@ bool SurfaceWindow::RunCommand(const std::string& text) {
     if (another) {
         outlinePath_ = session_->Path();
         SetWindowTextA(window_, ("designer - " + outlinePath_).c_str());
-        selected_.clear();
+        Deselect();
     }
     log_.Sync();
     Refresh();
@@ -324,7 +325,7 @@ void SurfaceWindow::Refresh() {
     RedrawWindow(forms_, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     if (!selected_.empty() && view.FindByName(selected_) == 0)
-        selected_.clear();
+        Deselect();
     outline_.Fill(view, selected_);
     // The commands rebuild the design windows: the marks go round the new one.
     marks_.Mark(selected_.empty() ? nullptr : view.ItemWindow(view.FindByName(selected_)));
@@ -343,11 +344,26 @@ void SurfaceWindow::Select(const std::string& name) {
     timing_.Done(comment);
 }
 
+void SurfaceWindow::Deselect() {
+    if (selected_.empty())
+        return;
+    selected_.clear();
+    Note("# selected nothing");
+}
+
 void SurfaceWindow::ShowStatus() {
     std::string text = (selected_.empty() ? "nothing selected" : "selected: " + selected_);
     if (!lastCommand_.empty())
         text += "    last: " + lastCommand_ + " (" + lastResult_ + ")";
     SendMessageA(status_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    // What the tree itself has selected, not what it was asked to select: whoever drives
+    // the surface reads from the log whether the pane follows the selection.
+    HITEM item = outline_.Selected();
+    std::string pane = item != 0 ? session_->View().Name(item) : std::string();
+    if (pane != paneShown_) {
+        paneShown_ = pane;
+        Note("# pane: " + (pane.empty() ? std::string("nothing") : pane));
+    }
 }
 
 void SurfaceWindow::Click(HWND window, POINT screen) {

@@ -61,6 +61,9 @@ private:
     // the status bar as the outline now is.
     void Refresh();
     void Select(const std::string& name);
+    // The selection dropped, as the log says, when its item is gone.
+    void Deselect();
+    // The status bar; and the pane's own selection, in the log whenever it changes.
     void ShowStatus();
     HITEM TopLevelWindowOf(const OutlineView& view, HITEM item) const;
 
@@ -80,6 +83,7 @@ private:
     DesignSession* session_ = nullptr;
     std::string outlinePath_;
     std::string selected_; // by name: undo loads the outline anew, with new item handles
+    std::string paneShown_; // the pane's selection as last written to the log
     std::string lastCommand_;
     std::string lastResult_;
     bool failed_ = false;

@@ -48,6 +48,17 @@ save() {
     fail "Ctrl+S saved nothing"
 }
 
+# Ctrl+Z, then the saved outline must be the file given, byte for byte.
+undo_to() { # pattern of the undone command, file
+    local before
+    before=$(count "^undone: $1")
+    xdotool key ctrl+z
+    for _ in $(seq 600); do [ "$(count "^undone: $1")" -gt "$before" ] && break; sleep 0.1; done
+    [ "$(count "^undone: $1")" -gt "$before" ] || fail "Ctrl+Z did not undo '$1'"
+    save
+    cmp -s "$surface_file" "$2" || fail "Ctrl+Z after '$1' did not give back the outline before it"
+}
+
 # Starts the designer on the outline FILE (with the designer's OPTIONS after it) and waits
 # until it lists its design windows: form_x, form_y are then where frmOrders is on the
 # screen, window the main window, window_x, window_y where it is.
@@ -109,6 +120,29 @@ def rows(path):
 x, y, w, h = map(int, sys.argv[3:7])
 crop = lambda picture: [row[3 * x:3 * (x + w)] for row in rows(picture)[y:y + h]]
 sys.exit(0 if crop(sys.argv[1]) == crop(sys.argv[2]) else 1)
+PY
+}
+# The pixels of a picture of the surface in a rectangle given on the screen that are black
+# (the marks are black squares), or no lighter than LIMIT in any channel (a title's text).
+black_in() { # picture screen-x screen-y width height [limit]
+    python3 - "$1" $(($2 - window_x)) $(($3 - window_y)) "$4" "$5" "${6:-0}" <<'PY'
+import struct, sys, zlib
+data, at, packed = open(sys.argv[1], "rb").read(), 8, b""
+while at < len(data):
+    size, = struct.unpack(">I", data[at:at + 4])
+    kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + size]
+    if kind == b"IHDR":
+        width, height = struct.unpack(">II", body[:8])
+    elif kind == b"IDAT":
+        packed += body
+    at += 12 + size
+raw, stride = zlib.decompress(packed), 1 + 3 * width
+x, y, w, h, limit = map(int, sys.argv[2:7])
+black = 0
+for r in range(max(y, 0), min(y + h, height)):
+    row = raw[r * stride + 1:(r + 1) * stride]
+    black += sum(1 for c in range(max(x, 0), min(x + w, width)) if max(row[3 * c:3 * c + 3]) <= limit)
+print(black)
 PY
 }
 dialog() { # title: waits for the window and gives it the keyboard

@@ -31,40 +31,6 @@ place_of() { # name
 near() { # value expected tolerance
     awk -v v="$1" -v e="$2" -v t="$3" 'BEGIN { d = v - e; exit !(d <= t && d >= -t) }'
 }
-# Ctrl+Z, then the saved outline must be the file given, byte for byte.
-undo_to() { # pattern of the undone command, file
-    local before
-    before=$(count "^undone: $1")
-    xdotool key ctrl+z
-    for _ in $(seq 600); do [ "$(count "^undone: $1")" -gt "$before" ] && break; sleep 0.1; done
-    [ "$(count "^undone: $1")" -gt "$before" ] || fail "Ctrl+Z did not undo '$1'"
-    save
-    cmp -s form.outline "$2" || fail "Ctrl+Z after '$1' did not give back the outline before it"
-}
-# Pure black pixels of a picture of the surface in a rectangle given on the screen: the
-# marks are black squares.
-black_in() { # picture screen-x screen-y width height
-    python3 - "$1" $(($2 - window_x)) $(($3 - window_y)) "$4" "$5" <<'PY'
-import struct, sys, zlib
-data, at, packed = open(sys.argv[1], "rb").read(), 8, b""
-while at < len(data):
-    size, = struct.unpack(">I", data[at:at + 4])
-    kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + size]
-    if kind == b"IHDR":
-        width, height = struct.unpack(">II", body[:8])
-    elif kind == b"IDAT":
-        packed += body
-    at += 12 + size
-raw, stride = zlib.decompress(packed), 1 + 3 * width
-x, y, w, h = map(int, sys.argv[2:6])
-black = 0
-for r in range(max(y, 0), min(y + h, height)):
-    row = raw[r * stride + 1:(r + 1) * stride]
-    black += sum(1 for c in range(max(x, 0), min(x + w, width)) if row[3 * c:3 * c + 3] == b"\0\0\0")
-print(black)
-PY
-}
-
 save
 cp form.outline start.outline
 
