@@ -23,10 +23,12 @@ fail() {
     exit 1
 }
 # Waits until the file has a line matching the pattern (the emulated i686 build is slow).
-wait_for() { # pattern file [seconds]
-    local limit=$((${3:-60} * 10))
+# With a line number, only the lines after it count (what a command printed, not the same
+# words printed by an earlier one).
+wait_for() { # pattern file [seconds [after-line]]
+    local limit=$((${3:-60} * 10)) from=$((${4:-0} + 1))
     for _ in $(seq "$limit"); do
-        tr -d '\r' <"$2" 2>/dev/null | grep -qE "$1" && return 0
+        tail -n +"$from" "$2" 2>/dev/null | tr -d '\r' | grep -qE "$1" && return 0
         kill -0 "$pid" 2>/dev/null || fail "designer ended while waiting for '$1'"
         sleep 0.1
     done
@@ -90,10 +92,12 @@ click() { # x y, screen
 
 # A command typed on the command line (Escape gives it the keyboard); its output waited for.
 type_command() { # command, pattern of its output
+    local from
+    from=$(wc -l <out.txt)
     xdotool key Escape
     xdotool type --delay 20 "$1"
     xdotool key Return
-    wait_for "$2" out.txt
+    wait_for "$2" out.txt 60 "$from"
 }
 picture() { # file
     type_command "screenshot designer $1" "^screenshot of the designer \([0-9]+x[0-9]+\) saved to $1"
