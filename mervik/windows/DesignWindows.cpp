@@ -412,18 +412,22 @@ bool DesignWindows::UpdateChild(const Item& item, HWND window, const Scale& scal
     }
     // A control measures its text anew with each title it is given, a large part of a
     // rename's cost: a window nobody can see gets its title when it comes into view.
-    RECT visible, overlap, place{x, y, x + width, y + height};
     auto known = visibleParts_.find(parent);
     if (known == visibleParts_.end()) {
-        bool any = VisiblePart(parent, visible);
-        known = visibleParts_.emplace(parent, any ? visible : RECT{0, 0, 0, 0}).first;
+        // Only a container of the library's own class gives its children their titles as
+        // they come into view, and only when it paints where they lie (a container that
+        // clips its children out of what it paints does not).
+        char container[64] = {};
+        GetClassNameA(parent, container, sizeof container);
+        Shown shown;
+        shown.waits = lstrcmpiA(container, kGenericClass) == 0 &&
+                      !(GetWindowLongPtrA(parent, GWL_STYLE) & WS_CLIPCHILDREN);
+        if (!shown.waits || !VisiblePart(parent, shown.part))
+            shown.part = RECT{0, 0, 0, 0};
+        known = visibleParts_.emplace(parent, shown).first;
     }
-    // Only a container of the library's own class shows its children's titles when they
-    // come into view.
-    char container[64] = {};
-    GetClassNameA(parent, container, sizeof container);
-    if (lstrcmpiA(container, kGenericClass) != 0 ||
-        IntersectRect(&overlap, &known->second, &place)) {
+    RECT overlap, place{x, y, x + width, y + height};
+    if (!known->second.waits || IntersectRect(&overlap, &known->second.part, &place)) {
         SetWindowTextA(window, title.c_str());
         staleTitles_.erase(item.handle);
     } else {

@@ -78,8 +78,13 @@ private:
     // Items whose windows lay off the visible part of their containers when their titles
     // changed, and still show the title before.
     std::unordered_set<uint32_t> staleTitles_;
-    // What shows of each container, measured once in a refresh.
-    std::unordered_map<HWND, RECT> visibleParts_;
+    // What shows of each container, measured once in a refresh, and whether titles of
+    // its children out of sight may wait until they show.
+    struct Shown {
+        bool waits = false;
+        RECT part{0, 0, 0, 0};
+    };
+    std::unordered_map<HWND, Shown> visibleParts_;
 };
 
 } // namespace mervik

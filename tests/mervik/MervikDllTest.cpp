@@ -530,6 +530,10 @@ TEST_F(DesignWindowsOfFixture, ARenamedFieldOutOfSightShowsItsNewNameWhenSeen) {
     // Brought back into view by the outline, it takes the name it has then at once.
     step("0.1\"", "dfCustNo");
     EXPECT_EQ("dfCustNo", shown());
+    // A form that clips its children out of what it paints would not give it later.
+    SetWindowLongPtrA(top, GWL_STYLE, GetWindowLongPtrA(top, GWL_STYLE) | WS_CLIPCHILDREN);
+    step("5\"", "dfClipped");
+    EXPECT_EQ("dfClipped", shown());
 }
 
 // Every child window item of the demo's sample, nested container included, and the
