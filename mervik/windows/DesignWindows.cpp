@@ -419,12 +419,12 @@ bool DesignWindows::UpdateChild(const Item& item, HWND window, const Scale& scal
         // clips its children out of what it paints does not).
         char container[64] = {};
         GetClassNameA(parent, container, sizeof container);
-        Shown shown;
-        shown.waits = lstrcmpiA(container, kGenericClass) == 0 &&
-                      !(GetWindowLongPtrA(parent, GWL_STYLE) & WS_CLIPCHILDREN);
-        if (!shown.waits || !VisiblePart(parent, shown.part))
-            shown.part = RECT{0, 0, 0, 0};
-        known = visibleParts_.emplace(parent, shown).first;
+        Shown part;
+        part.waits = lstrcmpiA(container, kGenericClass) == 0 &&
+                     !(GetWindowLongPtrA(parent, GWL_STYLE) & WS_CLIPCHILDREN);
+        if (!part.waits || !VisiblePart(parent, part.part))
+            part.part = RECT{0, 0, 0, 0};
+        known = visibleParts_.emplace(parent, part).first;
     }
     RECT overlap, place{x, y, x + width, y + height};
     if (!known->second.waits || IntersectRect(&overlap, &known->second.part, &place)) {
@@ -441,8 +441,9 @@ void DesignWindows::ShowTitle(uint32_t item) {
         return;
     staleTitles_.erase(item);
     auto found = byItem_.find(item);
-    Item* kept = TheLibrary().outlines.FindItem(found != byItem_.end() ? found->second.outline : 0, item);
-    if (found != byItem_.end() && kept != nullptr && IsWindow(found->second.window))
+    if (found == byItem_.end() || !IsWindow(found->second.window))
+        return;
+    if (const Item* kept = TheLibrary().outlines.FindItem(found->second.outline, item))
         SetWindowTextA(found->second.window, TitleOf(*kept).c_str());
 }
 
