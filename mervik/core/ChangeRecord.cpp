@@ -62,10 +62,12 @@ void Reverse(OutlineStore& store, Outline& outline, ChangeRecord& record) {
         Change& change = *it;
         switch (change.kind) {
         case ChangeKind::State:
-            if (Item* item = store.FindKept(change.item); item != nullptr && change.state)
+            if (Item* item = store.FindKept(change.item); item != nullptr && change.state) {
                 change.state->SwapWith(*item);
-            else
+                store.NoteText(*item);
+            } else {
                 drop(change);
+            }
             break;
         case ChangeKind::Inserted:
             if (Item* item = InTree(store, change.item); item != nullptr && item->parent != nullptr) {

@@ -127,6 +127,8 @@ public:
     bool SetCurrentOutline(uint32_t o);
     bool SetItemProtected(uint32_t o, uint32_t i, bool isProtected);
     // The first item of the outline (comments aside) whose text names `name`; 0 for none.
+    // A name one item bears is found by the outline's index of names, at the cost of the
+    // items that bore it; one several bear, by a walk in outline order.
     uint32_t FindItemByName(uint32_t o, const char* name);
     LoadResult LoadOutlineText(const std::string& text, const std::string& name);
     // A file's whole bytes as other editors leave them (CR LF, a byte-order mark, no
@@ -177,6 +179,8 @@ public:
     unsigned libraryRefreshes = 0;
 
 private:
+    // The walk in outline order to the first item that bears the name.
+    uint32_t FirstNamed(const Outline& open, const std::string& wanted) const;
     Item* Find(uint32_t o, uint32_t i) const { return outlines.FindItem(o, i); }
     Outline& OutlineOf(const Item& item) const { return *outlines.FindOutline(item.outline); }
     // Records, while a mark is set, what reverses the change about to be made to the

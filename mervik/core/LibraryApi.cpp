@@ -1,4 +1,6 @@
 // The library's own API: whole outlines and what the library recorded.
+#include <unordered_set>
+
 #include "Item.h"
 #include "KindTable.h"
 #include "Library.h"
@@ -48,8 +50,35 @@ uint32_t Library::FindItemByName(uint32_t o, const char* name) {
     const std::string wanted(name);
     if (wanted.find_first_of(":! \t") != std::string::npos)
         return 0;
-    // In outline order, and no further than the first match.
-    const Item* root = open->root;
+    if (!wanted.empty()) {
+        if (!open->names.Built())
+            open->names.Build(*open->root);
+        std::unordered_set<uint32_t>* candidates = open->names.Candidates(wanted);
+        if (candidates == nullptr)
+            return 0;
+        const Item* only = nullptr;
+        for (auto it = candidates->begin(); it != candidates->end();) {
+            const Item* item = outlines.FindKept(*it);
+            if (item == nullptr || !TextNames(item->text, wanted)) {
+                it = candidates->erase(it); // went, or bears another name now
+                continue;
+            }
+            // An item kept detached by a change record may come back with this name.
+            if (!item->detached && item->kind != kind::Comment) {
+                if (only != nullptr)
+                    return FirstNamed(*open, wanted); // which comes first is the outline's order
+                only = item;
+            }
+            ++it;
+        }
+        return only != nullptr ? only->handle : 0;
+    }
+    return FirstNamed(*open, wanted);
+}
+
+// In outline order, and no further than the first match.
+uint32_t Library::FirstNamed(const Outline& open, const std::string& wanted) const {
+    const Item* root = open.root;
     for (const Item* node = root; node != nullptr;) {
         if (node->kind != kind::Comment && TextNames(node->text, wanted))
             return node->handle;

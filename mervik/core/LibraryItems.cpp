@@ -42,6 +42,7 @@ bool Library::SetItemText(uint32_t o, uint32_t i, const char* text, int lines) {
         return false;
     BeforeChange(*item);
     item->text = text;
+    outlines.NoteText(*item);
     OutlineOf(*item).modified = true;
     return true;
 }
@@ -75,6 +76,7 @@ bool Library::SetItemProperty(uint32_t o, uint32_t i, int propertyKind, const ch
         if (Item* sub = item->FindChildOfKind(propertyKind)) {
             BeforeChange(*sub);
             sub->text = text;
+            outlines.NoteText(*sub);
             OutlineOf(*item).modified = true;
             return true;
         }
@@ -169,7 +171,7 @@ bool Library::SetDefaultName(uint32_t o, uint32_t i) {
     if (item == nullptr)
         return false;
     BeforeChange(*item);
-    return OutlineStore::SetDefaultName(*item);
+    return outlines.SetDefaultName(*item);
 }
 
 // The outline stores a name as one line without blanks around it.

@@ -331,6 +331,7 @@ LoadResult LoadOutline(OutlineStore& store, const std::string& text, const std::
             if (blank != std::string::npos) {
                 std::size_t pos = blank + 1;
                 item->text = Unescape(body, pos, false);
+                store.NoteText(*item);
                 if (item->text.size() > kMaxItemTextBytes)
                     throw ParseError{"item text of " + std::to_string(item->text.size()) +
                                      " bytes: an item's line holds at most " +

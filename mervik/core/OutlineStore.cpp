@@ -39,6 +39,11 @@ Item* OutlineStore::FindItem(uint32_t outline, uint32_t handle) const {
     return item != nullptr && item->outline == outline && !item->detached ? item : nullptr;
 }
 
+void OutlineStore::NoteText(const Item& item) {
+    if (Outline* outline = FindOutline(item.outline))
+        outline->names.Note(item);
+}
+
 Item* OutlineStore::FindAnyItem(uint32_t handle) const {
     Item* item = items_.Find(handle);
     return item != nullptr && !item->detached ? item : nullptr;
@@ -114,7 +119,10 @@ bool OutlineStore::Detach(Item& item) {
 
 void OutlineStore::Reattach(Item& item, Item& parent, Item* after) {
     assert(item.detached && !parent.detached);
-    WalkSubtree(item, [](Item& each) { each.detached = false; });
+    WalkSubtree(item, [&](Item& each) {
+        each.detached = false;
+        NoteText(each); // the index may have been built while it was away
+    });
     Link(item, parent, after);
 }
 
@@ -127,6 +135,7 @@ Item* OutlineStore::CloneDetached(const Item& source, uint32_t outline, std::vec
     Item* copy = NewItem(outline, source.kind);
     made.push_back(copy);
     copy->text = source.text;
+    NoteText(*copy);
     copy->isProtected = source.isProtected;
     copy->numbered = source.numbered;
     copy->named = source.named;
@@ -223,6 +232,7 @@ bool OutlineStore::SetDefaultName(Item& item) {
         std::string digits = std::to_string(number);
         if (taken.count(digits) == 0) {
             item.text = start + digits;
+            NoteText(item);
             return true;
         }
     }

@@ -9,6 +9,7 @@
 
 #include "ChangeHistory.h"
 #include "Item.h"
+#include "NameIndex.h"
 #include "Registry.h"
 
 namespace mervik {
@@ -34,6 +35,8 @@ struct Outline {
     // What reverses its changes since the marks set on it, and the steps kept.
     ChangeHistory history;
     uint32_t flagsRecordedIn = 0; // the mark that holds the flags from before its first change
+    // Its items by name, built when first asked; every write of an item's text is noted.
+    NameIndex names;
 };
 
 class OutlineStore {
@@ -48,6 +51,9 @@ public:
     Outline* FindOutline(uint32_t outline) const { return outlines_.Find(outline); }
     // The item when it is alive, in the tree and belongs to that outline, else null.
     Item* FindItem(uint32_t outline, uint32_t item) const;
+    // Every write of an item's text calls this after it, so that its outline's index of
+    // names finds it by its new name.
+    void NoteText(const Item& item);
     // The item in whatever outline holds it, in its tree, or null.
     Item* FindAnyItem(uint32_t item) const;
     // The item, in its tree or detached and kept by a change record, or null.
@@ -79,7 +85,7 @@ public:
     int ChildKind(int parentKind, const std::string& typeName, uint32_t outline) const;
     // Names the item with its kind's prefix and the smallest number free in its top-level
     // window: no name there is the prefix and that number, alone or before a non-digit.
-    static bool SetDefaultName(Item& item);
+    bool SetDefaultName(Item& item);
 
     // Whether every link of the tree agrees with its neighbours and every item is alive.
     bool LinksAreConsistent(uint32_t outline) const;

@@ -10,12 +10,23 @@ using mervik::Guarded;
 
 static_assert(sizeof(HOSTNUMBER) == mervik::kHostNumberBytes, "host numbers are 16 bytes");
 
+// A design window handed out may be read: a title left for when the window shows is
+// given to it first.
 HWND WINAPI HostGetItemWindow(HOUTLINE o, HITEM i) {
-    return Guarded<HWND>(nullptr, [&] { return DesignWindows::Instance().ItemWindow(o, i); });
+    return Guarded<HWND>(nullptr, [&] {
+        HWND window = DesignWindows::Instance().ItemWindow(o, i);
+        if (window != nullptr)
+            DesignWindows::Instance().ShowTitle(i);
+        return window;
+    });
 }
 
 HITEM WINAPI HostGetWindowItem(HWND w) {
-    return Guarded<HITEM>(0, [&] { return DesignWindows::Instance().WindowItem(w); });
+    return Guarded<HITEM>(0, [&] {
+        HITEM item = DesignWindows::Instance().WindowItem(w);
+        DesignWindows::Instance().ShowTitle(item);
+        return item;
+    });
 }
 
 HOUTLINE WINAPI HostGetWindowOutline(HWND w) {
@@ -28,7 +39,11 @@ HWND WINAPI HostRebuildItemWindow(HOUTLINE o, HITEM i) {
 
 // A design window's value is the handle of its item.
 DWORD WINAPI HostGetWindowValue(HWND w) {
-    return Guarded<DWORD>(0, [&] { return DWORD{DesignWindows::Instance().WindowItem(w)}; });
+    return Guarded<DWORD>(0, [&] {
+        HITEM item = DesignWindows::Instance().WindowItem(w);
+        DesignWindows::Instance().ShowTitle(item);
+        return DWORD{item};
+    });
 }
 
 // Both conversions measure the reference window's display, or the screen when

@@ -12,6 +12,21 @@ namespace {
 
 const char kGenericClass[] = "MervikDesignWindow";
 
+// A container's children whose titles were left for later get them before any of them is
+// painted or printed: the container (of this class) paints first, then its children.
+LRESULT CALLBACK DesignWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        RECT update;
+        if (message == WM_PAINT && GetUpdateRect(window, &update, FALSE))
+            DesignWindows::Instance().ShowTitlesIn(window, &update);
+        else if (message == WM_PRINT || message == WM_PRINTCLIENT)
+            DesignWindows::Instance().ShowTitlesIn(window, nullptr);
+    } catch (...) {
+        // Out of memory while listing them: the titles stay for the next paint.
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 void RegisterGenericClass() {
     static bool registered = false; // once a process: asking the system each window is slow
     WNDCLASSA wc = {};
@@ -21,7 +36,7 @@ void RegisterGenericClass() {
     }
     registered = true;
     wc.style = CS_GLOBALCLASS;
-    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpfnWndProc = DesignWindowProcedure;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -106,6 +121,30 @@ std::string TitleOf(const Item& item) {
     return title != nullptr ? title->text : NameOfText(item.text);
 }
 
+// The part of a window's client area that can show on the screen, in its client
+// coordinates: clipped by the client area of each window it lies in and by the screen.
+// Nothing of a hidden window shows: it is painted whole when it is shown.
+bool VisiblePart(HWND window, RECT& part) {
+    if (!IsWindowVisible(window) || !GetClientRect(window, &part))
+        return false;
+    for (HWND up = window; GetWindowLongPtrA(up, GWL_STYLE) & WS_CHILD;) {
+        HWND parent = GetParent(up);
+        if (parent == nullptr)
+            break;
+        RECT client;
+        GetClientRect(parent, &client);
+        MapWindowPoints(parent, window, reinterpret_cast<POINT*>(&client), 2);
+        if (!IntersectRect(&part, &part, &client))
+            return false;
+        up = parent;
+    }
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    RECT screen{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&screen), 2);
+    return IntersectRect(&part, &part, &screen) != FALSE;
+}
+
 } // namespace
 
 DesignWindows& DesignWindows::Instance() {
@@ -161,6 +200,7 @@ HWND DesignWindows::Create(uint32_t outline, uint32_t handle, HWND parent, const
     if (window == nullptr)
         return nullptr;
     byItem_[handle] = {outline, window};
+    staleTitles_.erase(handle);
     byWindow_[window] = handle;
     CreateChildren(outline, handle, window, scale);
     return window;
@@ -217,6 +257,7 @@ void DesignWindows::Forget(uint32_t item) {
     if (found == byItem_.end())
         return;
     byWindow_.erase(found->second.window);
+    staleTitles_.erase(item);
     byItem_.erase(found);
 }
 
@@ -225,12 +266,14 @@ void DesignWindows::Destroy(HWND window) {
     for (HWND child : Descendants(window)) {
         auto found = byWindow_.find(child);
         if (found != byWindow_.end()) {
+            staleTitles_.erase(found->second);
             byItem_.erase(found->second);
             byWindow_.erase(found);
         }
     }
     auto found = byWindow_.find(window);
     if (found != byWindow_.end()) {
+        staleTitles_.erase(found->second);
         byItem_.erase(found->second);
         byWindow_.erase(found);
     }
@@ -344,12 +387,6 @@ bool DesignWindows::UpdateChild(const Item& item, HWND window, const Scale& scal
     HWND parent = GetParent(window);
     if (!standard || lstrcmpiA(now, form.className.c_str()) != 0 || parent == nullptr)
         return false;
-    std::string title = TitleOf(item);
-    std::string shown(title.size() + 2, '\0');
-    shown.resize(static_cast<std::size_t>(
-        GetWindowTextA(window, &shown[0], static_cast<int>(shown.size()))));
-    if (shown != title)
-        SetWindowTextA(window, title.c_str());
     int x = Dimension(item, kind::Left, scale.x, scale.y, 0);
     int y = Dimension(item, kind::Top, scale.x, scale.y, 0);
     int width = Dimension(item, kind::Width, scale.x, scale.y, 96);
@@ -365,7 +402,67 @@ bool DesignWindows::UpdateChild(const Item& item, HWND window, const Scale& scal
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&at), 2);
     if (at.left != x || at.top != y || at.right - at.left != width || at.bottom - at.top != height)
         SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    std::string title = TitleOf(item);
+    std::string shown(title.size() + 2, '\0');
+    shown.resize(static_cast<std::size_t>(
+        GetWindowTextA(window, &shown[0], static_cast<int>(shown.size()))));
+    if (shown == title) {
+        staleTitles_.erase(item.handle);
+        return true;
+    }
+    // A control measures its text anew with each title it is given, a large part of a
+    // rename's cost: a window nobody can see gets its title when it comes into view.
+    auto known = visibleParts_.find(parent);
+    if (known == visibleParts_.end()) {
+        // Only a container of the library's own class gives its children their titles as
+        // they come into view, and only when it paints where they lie (a container that
+        // clips its children out of what it paints does not).
+        char container[64] = {};
+        GetClassNameA(parent, container, sizeof container);
+        Shown part;
+        part.waits = lstrcmpiA(container, kGenericClass) == 0 &&
+                     !(GetWindowLongPtrA(parent, GWL_STYLE) & WS_CLIPCHILDREN);
+        if (!part.waits || !VisiblePart(parent, part.part))
+            part.part = RECT{0, 0, 0, 0};
+        known = visibleParts_.emplace(parent, part).first;
+    }
+    RECT overlap, place{x, y, x + width, y + height};
+    if (!known->second.waits || IntersectRect(&overlap, &known->second.part, &place)) {
+        SetWindowTextA(window, title.c_str());
+        staleTitles_.erase(item.handle);
+    } else {
+        staleTitles_.insert(item.handle);
+    }
     return true;
+}
+
+void DesignWindows::ShowTitle(uint32_t item) {
+    if (staleTitles_.count(item) == 0)
+        return;
+    staleTitles_.erase(item);
+    auto found = byItem_.find(item);
+    if (found == byItem_.end() || !IsWindow(found->second.window))
+        return;
+    if (const Item* kept = TheLibrary().outlines.FindItem(found->second.outline, item))
+        SetWindowTextA(found->second.window, TitleOf(*kept).c_str());
+}
+
+void DesignWindows::ShowTitlesIn(HWND container, const RECT* area) {
+    if (staleTitles_.empty())
+        return;
+    std::vector<uint32_t> due;
+    for (uint32_t item : staleTitles_) {
+        auto found = byItem_.find(item);
+        if (found == byItem_.end() || GetParent(found->second.window) != container)
+            continue;
+        RECT place, overlap;
+        GetWindowRect(found->second.window, &place);
+        MapWindowPoints(nullptr, container, reinterpret_cast<POINT*>(&place), 2);
+        if (area == nullptr || IntersectRect(&overlap, area, &place))
+            due.push_back(item);
+    }
+    for (uint32_t item : due)
+        ShowTitle(item);
 }
 
 int DesignWindows::Refresh(uint32_t outline, const std::vector<ChangedItem>& changes) {
@@ -373,6 +470,7 @@ int DesignWindows::Refresh(uint32_t outline, const std::vector<ChangedItem>& cha
     int touched = 0;
     // The design windows all lie on one display, measured once for the lot.
     const Scale scale{PixelsPerInch(nullptr, false), PixelsPerInch(nullptr, true)};
+    visibleParts_.clear(); // what shows of each container is measured once a refresh
     std::vector<uint32_t> rebuild, create;
     std::unordered_set<uint32_t> rebuilding;
     auto rebuildWindowOf = [&](Item* item) {
@@ -436,6 +534,7 @@ void DesignWindows::CloseOutline(uint32_t outline) {
         if (it->second.outline == outline) {
             HWND window = it->second.window;
             byWindow_.erase(window);
+            staleTitles_.erase(it->first);
             it = byItem_.erase(it);
             if (IsWindow(window) && !(GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD))
                 DestroyWindow(window);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ChangeRecord.h"
@@ -37,6 +38,11 @@ public:
     // windows were rebuilt, created, updated or destroyed.
     int Refresh(uint32_t outline, const std::vector<ChangedItem>& changes);
     void CloseOutline(uint32_t outline);
+    // A window whose new title was left for when it shows gets it now: one handed out by
+    // the library may be read, and a container's children get theirs before they paint
+    // in its area (all of them when it is printed, area null).
+    void ShowTitle(uint32_t item);
+    void ShowTitlesIn(HWND container, const RECT* area);
 
     // Pixels per inch of the window's display, across or down; the screen's
     // when the handle is no window; 0 when the display cannot be measured.
@@ -61,13 +67,24 @@ private:
     // A top-level window's title and geometry from its item, without making it anew.
     void Update(const Item& item, HWND window);
     // A child window of a standard control class that its item still asks for gets its
-    // title and geometry in place; false when it must be made anew.
+    // geometry in place, and its title too when any of it can show (else when it does);
+    // false when it must be made anew.
     bool UpdateChild(const Item& item, HWND window, const Scale& scale);
     // Puts a window made after its siblings where a window made in outline order lies.
     void PlaceAmongSiblings(const Item& item, HWND window);
 
     std::unordered_map<uint32_t, Entry> byItem_;
     std::unordered_map<HWND, uint32_t> byWindow_;
+    // Items whose windows lay off the visible part of their containers when their titles
+    // changed, and still show the title before.
+    std::unordered_set<uint32_t> staleTitles_;
+    // What shows of each container, measured once in a refresh, and whether titles of
+    // its children out of sight may wait until they show.
+    struct Shown {
+        bool waits = false;
+        RECT part{0, 0, 0, 0};
+    };
+    std::unordered_map<HWND, Shown> visibleParts_;
 };
 
 } // namespace mervik

@@ -197,6 +197,52 @@ TEST_F(Changes, UndoingAStepBringsBackItsItemsWithTheirHandles) {
     EXPECT_EQ(kForm, Text());
 }
 
+// A name is found where it is now after every kind of change that writes or brings back
+// an item's text, and after its undo, however the index of names was built: here first
+// while a deleted item was away, kept by its record.
+TEST_F(Changes, NamesAreFoundWhereTheyAreAfterEachChangeAndItsUndo) {
+    uint32_t form = lib.FirstChild(o, lib.FirstChild(o, lib.RootItem(o)));
+    uint32_t contents = lib.FirstChild(o, form);
+    uint32_t df2 = lib.LastChild(o, contents);
+    uint32_t away = lib.MarkChanges(o);
+    ASSERT_TRUE(lib.DeleteItem(o, df2));
+    uint32_t df1 = Named("df1"), pb1 = Named("pb1");
+    ASSERT_NE(0u, df1);
+    EXPECT_EQ(0u, Named("df2"));
+    ASSERT_TRUE(lib.KeepChanges(o, away, true));
+    ASSERT_TRUE(Undo(away));
+    EXPECT_EQ(df2, Named("df2"));
+
+    uint32_t mark = lib.MarkChanges(o);
+    ASSERT_TRUE(lib.SetItemText(o, df1, "dfCustomer", 1));
+    EXPECT_EQ(df1, Named("dfCustomer"));
+    EXPECT_EQ(0u, Named("df1"));
+    uint32_t added = lib.AddItem(o, contents, kind::DataField, "df1:new");
+    EXPECT_EQ(added, Named("df1"));
+    ASSERT_TRUE(lib.DeleteItem(o, df2));
+    EXPECT_EQ(0u, Named("df2"));
+    uint32_t defaulted = lib.InsertItem(o, contents, 0, kind::DataField);
+    ASSERT_TRUE(lib.SetDefaultName(o, defaulted));
+    EXPECT_EQ(defaulted, Named("df2"));
+    // A copy put before the original bears its name too: the first in the outline's order.
+    uint32_t copy = lib.CopyItem(o, pb1, o, contents, 0);
+    ASSERT_NE(0u, copy);
+    EXPECT_EQ(copy, Named("pb1"));
+    ASSERT_TRUE(lib.DeleteItem(o, copy));
+    EXPECT_EQ(pb1, Named("pb1"));
+    uint32_t comment = lib.AddItem(o, contents, kind::Comment, "dfNote");
+    ASSERT_NE(0u, comment);
+    EXPECT_EQ(0u, Named("dfNote"));
+    ASSERT_TRUE(lib.KeepChanges(o, mark, true));
+
+    ASSERT_TRUE(Undo(mark));
+    EXPECT_EQ(df1, Named("df1"));
+    EXPECT_EQ(df2, Named("df2"));
+    EXPECT_EQ(pb1, Named("pb1"));
+    EXPECT_EQ(0u, Named("dfCustomer"));
+    EXPECT_EQ(kForm, Text());
+}
+
 // Marks nest: an inner mark ended hands its changes to the one around it, and only the
 // innermost can be ended or reversed.  Steps are undone newest first; a command that
 // changed no text joins the step before it.  A mark once ended, undone, of another

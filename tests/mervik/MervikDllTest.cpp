@@ -491,6 +491,51 @@ TEST_F(DesignWindowsOfFixture, AStepRefreshesOnlyTheWindowsOfWhatItTouched) {
     EXPECT_STREQ("&Invoke", title);
 }
 
+// A field renamed where nobody can see it shows its new name once it comes into view, and
+// whenever the library hands its window out.
+TEST_F(DesignWindowsOfFixture, ARenamedFieldOutOfSightShowsItsNewNameWhenSeen) {
+    ShowWindow(top, SW_SHOWNOACTIVATE);
+    SetWindowPos(top, nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(top);
+    HITEM field = HOST(HostFindNamedChild)(o, form, kind::Contents, "dfCustNo");
+    HWND fieldWindow = HOST(HostGetItemWindow)(o, field);
+    ASSERT_TRUE(IsWindow(fieldWindow));
+    auto shown = [&] {
+        char title[32] = {};
+        GetWindowTextA(fieldWindow, title, sizeof title);
+        return std::string(title);
+    };
+    auto step = [&](const char* left, const char* name) {
+        DWORD mark = MervikMarkChanges(o);
+        ASSERT_NE(0u, mark);
+        ASSERT_TRUE(HOST(HostSetItemProperty)(o, field, kind::Left, left, 1));
+        ASSERT_TRUE(HOST(HostSetItemText)(o, field, name, 1));
+        EXPECT_EQ(1, MervikRefreshDesignWindows(o, mark));
+        ASSERT_TRUE(MervikKeepChanges(o, mark, TRUE));
+    };
+
+    // Moved past the form's right edge and renamed: it cannot show, its old title stays.
+    step("5\"", "dfCustomer");
+    EXPECT_EQ("dfCustNo", shown());
+    // The form widened so that the field shows: painted, it has its new name.
+    SetWindowPos(top, nullptr, 0, 0, 800, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(top);
+    EXPECT_EQ("dfCustomer", shown());
+
+    // Out of sight again, renamed again: handed out by the library, it shows the new name.
+    SetWindowPos(top, nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    step("5\"", "dfClient");
+    EXPECT_EQ(fieldWindow, HOST(HostGetItemWindow)(o, field));
+    EXPECT_EQ("dfClient", shown());
+    // Brought back into view by the outline, it takes the name it has then at once.
+    step("0.1\"", "dfCustNo");
+    EXPECT_EQ("dfCustNo", shown());
+    // A form that clips its children out of what it paints would not give it later.
+    SetWindowLongPtrA(top, GWL_STYLE, GetWindowLongPtrA(top, GWL_STYLE) | WS_CLIPCHILDREN);
+    step("5\"", "dfClipped");
+    EXPECT_EQ("dfClipped", shown());
+}
+
 // Every child window item of the demo's sample, nested container included, and the
 // components' windows of the class their module registers once it is loaded.
 TEST(DesignWindowsOfSample, ChildWindowsAndComponentClasses) {
