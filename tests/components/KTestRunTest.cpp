@@ -201,16 +201,22 @@ TEST_F(TestRun, TheHostStartsTheProgramForReal) {
     std::string probe = BinaryFolder() + "run_probe.exe";
     std::string output = BinaryFolder() + "run_probe_output.txt";
     DeleteFileA(output.c_str());
+    // The probe sets it once its file is whole. A program's start under Wine takes
+    // seconds on a busy machine, so the wait is for the probe, not for a time; the
+    // bound only keeps a probe that never comes from outlasting ctest's own limit.
+    HANDLE wrote = CreateEventA(nullptr, TRUE, FALSE, "KorvalRunProbeWritten");
+    ASSERT_NE(nullptr, wrote);
     Settings((probe + "," + output + ",,,,").c_str());
-    ASSERT_EQ(1, RunApplication(m_application, m_window));
+    int started = RunApplication(m_application, m_window);
+    DWORD waited = started == 1 ? WaitForSingleObject(wrote, 90000) : WAIT_FAILED;
+    CloseHandle(wrote);
+    ASSERT_EQ(1, started);
     EXPECT_NE(0u, MervikItemModifiedFlags(m_outline, m_application.m_hItem));
+    ASSERT_EQ(WAIT_OBJECT_0, waited) << "the probe never wrote its file";
 
-    std::string written;
-    for (int wait = 0; wait < 100 && written.empty(); ++wait) {
-        Sleep(50);
-        std::ifstream in(output, std::ios::binary);
-        written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::ifstream in(output, std::ios::binary);
+    std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
     std::string path = probe.substr(0, probe.size() - 4) + ".EXE";
     EXPECT_EQ(path + "  " + output + Numbers(), written);
     DeleteFileA(output.c_str());

@@ -1,5 +1,6 @@
 // A program for the test-run tests: writes the command line it was started
-// with into the file its first argument names, and ends.
+// with into the file its first argument names, says so through the event the
+// test waits on, and ends.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,5 +13,9 @@ int main(int argc, char** argv) {
         return 1;
     std::fputs(GetCommandLineA(), out);
     std::fclose(out);
+    if (HANDLE written = OpenEventA(EVENT_MODIFY_STATE, FALSE, "KorvalRunProbeWritten")) {
+        SetEvent(written);
+        CloseHandle(written);
+    }
     return 0;
 }

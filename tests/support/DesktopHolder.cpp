@@ -1,8 +1,9 @@
 // Keeps Wine's desktop in use for as long as a run of the test programs
 // lasts.  Wine ends its desktop process as soon as no program uses it and
 // starts it again for the next program that makes a window; under an
-// emulated processor that restart costs seconds per test program, and the
-// desktop process keeps the output pipe of the program that started it.
+// emulated processor that restart costs seconds per test program, the
+// desktop process keeps the output pipe of the program that started it, and
+// a program that starts while the desktop goes and comes may find no screen.
 //
 // Run without arguments, it starts a copy of itself that holds the desktop
 // and returns once that copy has it, so that no test program starts a
