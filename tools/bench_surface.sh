@@ -121,11 +121,7 @@ done
 
 # The last gesture saved: quit has nothing to ask.
 type_line quit
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the designer did not end after quit"
+ended_within 30 || fail "the designer did not end after quit"
 ended
 [ "$status" -eq 0 ] || fail "designer ended with $status: a gesture's command failed"
 

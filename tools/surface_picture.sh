@@ -67,8 +67,5 @@ cp surface.png "$picture"
 # a designer still there after it ends with this script.
 save
 type_line quit
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
+ended_within 10 || true
 echo "the design surface drawn into $picture"

@@ -109,6 +109,14 @@ ended() {
     wait "$pid" || status=$?
     pid=
 }
+# Whether the designer has ended within that many seconds; false while it is still there.
+ended_within() { # seconds
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
 # Right-click at a place on the screen, then its menu by keys: "Wire to", then KEYS.
 wire_menu() { # x y (screen), keys after "Wire to"
     local x=$1 y=$2
