@@ -59,25 +59,26 @@ void Fill(HWND dialog, const Box& box) {
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     int y = kMargin;
     BoxControl(dialog, "STATIC", ("New name for " + *box.name + ":").c_str(), 0, 0, kMargin, y,
-            width, kLabelHeight, -1, font);
+               width, kLabelHeight, -1, font);
     y += kLabelHeight;
     HWND field = BoxControl(dialog, "EDIT", box.name->c_str(), WS_TABSTOP | ES_AUTOHSCROLL,
-                         WS_EX_CLIENTEDGE, kMargin, y, width, kFieldHeight, kNameId, font);
+                            WS_EX_CLIENTEDGE, kMargin, y, width, kFieldHeight, kNameId, font);
     SendMessageA(field, EM_LIMITTEXT, 64, 0);
     y += kFieldHeight + kMargin;
     BoxControl(dialog, "STATIC", "What the rename changes:", 0, 0, kMargin, y, width, kLabelHeight,
-            -1, font);
+               -1, font);
     y += kLabelHeight;
     int buttonsTop = client.bottom - kMargin - kButtonHeight;
     BoxControl(dialog, "EDIT", "",
-            WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
-            WS_EX_CLIENTEDGE, kMargin, y, width, buttonsTop - kMargin - y, kPreviewId,
-            box.fixed != nullptr ? box.fixed : font);
+               WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL |
+                   ES_AUTOVSCROLL,
+               WS_EX_CLIENTEDGE, kMargin, y, width, buttonsTop - kMargin - y, kPreviewId,
+               box.fixed != nullptr ? box.fixed : font);
     BoxControl(dialog, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-            client.right - 2 * (kMargin + kButtonWidth), buttonsTop, kButtonWidth, kButtonHeight,
-            IDOK, font);
+               client.right - 2 * (kMargin + kButtonWidth), buttonsTop, kButtonWidth, kButtonHeight,
+               IDOK, font);
     BoxControl(dialog, "BUTTON", "Cancel", WS_TABSTOP, 0, client.right - kMargin - kButtonWidth,
-            buttonsTop, kButtonWidth, kButtonHeight, IDCANCEL, font);
+               buttonsTop, kButtonWidth, kButtonHeight, IDCANCEL, font);
     Update(dialog, box);
     SetFocus(field);
     SendMessageA(field, EM_SETSEL, 0, -1); // typing replaces the old name

@@ -40,8 +40,7 @@ std::string WindowText(HWND window) {
 
 // The common dialog's choice of an existing file into path; false when cancelled.  The
 // current folder stays where it was: the session's paths are the caller's.
-bool AskFileToOpen(HWND owner, const char* filter, const char* title, char* path,
-                   DWORD pathSize) {
+bool AskFileToOpen(HWND owner, const char* filter, const char* title, char* path, DWORD pathSize) {
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
@@ -234,8 +233,8 @@ void SurfaceWindow::OpenAnother() {
     if (!MayLeave("opening another outline"))
         return;
     char path[4 * MAX_PATH] = "";
-    if (!AskFileToOpen(window_, "Outlines (*.outline)\0*.outline\0All files\0*.*\0",
-                       "Open outline", path, sizeof path))
+    if (!AskFileToOpen(window_, "Outlines (*.outline)\0*.outline\0All files\0*.*\0", "Open outline",
+                       path, sizeof path))
         return;
     // Changes the person chose not to save (or saved just now) are no reason to refuse.
     bool discard = unsaved && session_->HasUnsavedChanges();
