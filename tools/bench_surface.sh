@@ -120,17 +120,9 @@ for round in $(seq "$rounds"); do
 done
 
 # The last gesture saved: quit has nothing to ask.
-xdotool key Escape
-xdotool type --delay 20 'quit'
-xdotool key Return
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the designer did not end after quit"
-status=0
-wait "$pid" || status=$?
-pid=
+type_line quit
+ended_within 30 || fail "the designer did not end after quit"
+ended
 [ "$status" -eq 0 ] || fail "designer ended with $status: a gesture's command failed"
 
 python3 - "$here/tools" "$how" "$written" "$windows" figures.txt <<'PY'

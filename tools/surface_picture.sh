@@ -30,16 +30,10 @@ place() { # palette index, x, y, the command it runs
     wait_for "^> place $4 in frmOrders at " out.txt
 }
 # Right-click, then the menu by keys: "Wire to", then the keys given.
-wire_by_menu() { # x y, keys after "Wire to"
+wire_by_menu() { # x y (in the form pane), keys after "Wire to"
     local x=$1 y=$2
     shift 2
-    xdotool mousemove $((form_x + x)) $((form_y + y)) click 3
-    sleep 1
-    xdotool key w
-    for key in "$@"; do
-        sleep 0.5
-        xdotool key "$key"
-    done
+    wire_menu $((form_x + x)) $((form_y + y)) "$@"
 }
 
 place 1 40 40 'transaction-service tx1'
@@ -72,11 +66,6 @@ cp surface.png "$picture"
 # Saved (in the scratch folder) first, so that quit has no unsaved changes to ask about;
 # a designer still there after it ends with this script.
 save
-xdotool key Escape
-xdotool type --delay 20 'quit'
-xdotool key Return
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
+type_line quit
+ended_within 10 || true
 echo "the design surface drawn into $picture"

@@ -1,5 +1,7 @@
 #include "OutlineView.h"
 
+#include "TextLines.h"
+
 #define HOST(name) HOST_OPERATION_OF(m_, name)
 
 HITEM OutlineView::Root() const { return HOST(HostGetRootItem)(outline_); }
@@ -77,14 +79,7 @@ std::vector<std::string> OutlineView::PropertyLines(HITEM item) const {
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     m_.propertyText(outline_, item, &text[0], static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(length));
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return SplitLines(text);
 }
 
 bool OutlineView::SetText(HITEM item, const std::string& text) const {

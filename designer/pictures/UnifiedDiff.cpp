@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+#include "TextLines.h"
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
+namespace {
 
 enum class Op { Keep, Remove, Add };
 struct Edit {
@@ -80,7 +69,7 @@ std::string UnifiedDiff(const std::string& before, const std::string& after,
                         const std::string& beforeLabel, const std::string& afterLabel) {
     if (before == after)
         return std::string();
-    std::vector<std::string> a = Lines(before), b = Lines(after);
+    std::vector<std::string> a = SplitLines(before), b = SplitLines(after);
     std::vector<Edit> edits = Edits(a, b);
     const std::size_t context = 3;
     std::string out = "--- " + beforeLabel + "\n+++ " + afterLabel + "\n";

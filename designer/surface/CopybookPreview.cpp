@@ -23,15 +23,12 @@ struct Preview {
 
 HWND Control(HWND dialog, const char* className, const char* text, DWORD style, int x, int y,
              int width, int height, int id) {
-    HWND control = CreateWindowExA(
+    DWORD exStyle =
         std::strcmp(className, WC_LISTVIEWA) == 0 || std::strcmp(className, "LISTBOX") == 0
             ? WS_EX_CLIENTEDGE
-            : 0,
-        className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(control, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    return control;
+            : 0;
+    return BoxControl(dialog, className, text, style, exStyle, x, y, width, height, id,
+                      static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
 }
 
 void AddColumn(HWND list, int index, const char* title, int width) {
@@ -137,11 +134,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             EndDialog(dialog, IDOK);
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
+        return EndOnCancel(dialog, wParam) ? TRUE : FALSE;
     default:
         return FALSE;
     }

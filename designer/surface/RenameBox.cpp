@@ -21,16 +21,6 @@ struct Box {
     HFONT fixed;
 };
 
-HWND Control(HWND dialog, const char* className, const char* text, DWORD style, DWORD exStyle,
-             int x, int y, int width, int height, int id, HFONT font) {
-    HWND control = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y,
-                                   width, height, dialog,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return control;
-}
-
 std::string Typed(HWND field) {
     int length = GetWindowTextLengthA(field);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
@@ -68,26 +58,27 @@ void Fill(HWND dialog, const Box& box) {
     int width = client.right - 2 * kMargin;
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     int y = kMargin;
-    Control(dialog, "STATIC", ("New name for " + *box.name + ":").c_str(), 0, 0, kMargin, y,
-            width, kLabelHeight, -1, font);
+    BoxControl(dialog, "STATIC", ("New name for " + *box.name + ":").c_str(), 0, 0, kMargin, y,
+               width, kLabelHeight, -1, font);
     y += kLabelHeight;
-    HWND field = Control(dialog, "EDIT", box.name->c_str(), WS_TABSTOP | ES_AUTOHSCROLL,
-                         WS_EX_CLIENTEDGE, kMargin, y, width, kFieldHeight, kNameId, font);
+    HWND field = BoxControl(dialog, "EDIT", box.name->c_str(), WS_TABSTOP | ES_AUTOHSCROLL,
+                            WS_EX_CLIENTEDGE, kMargin, y, width, kFieldHeight, kNameId, font);
     SendMessageA(field, EM_LIMITTEXT, 64, 0);
     y += kFieldHeight + kMargin;
-    Control(dialog, "STATIC", "What the rename changes:", 0, 0, kMargin, y, width, kLabelHeight,
-            -1, font);
+    BoxControl(dialog, "STATIC", "What the rename changes:", 0, 0, kMargin, y, width, kLabelHeight,
+               -1, font);
     y += kLabelHeight;
     int buttonsTop = client.bottom - kMargin - kButtonHeight;
-    Control(dialog, "EDIT", "",
-            WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
-            WS_EX_CLIENTEDGE, kMargin, y, width, buttonsTop - kMargin - y, kPreviewId,
-            box.fixed != nullptr ? box.fixed : font);
-    Control(dialog, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-            client.right - 2 * (kMargin + kButtonWidth), buttonsTop, kButtonWidth, kButtonHeight,
-            IDOK, font);
-    Control(dialog, "BUTTON", "Cancel", WS_TABSTOP, 0, client.right - kMargin - kButtonWidth,
-            buttonsTop, kButtonWidth, kButtonHeight, IDCANCEL, font);
+    BoxControl(dialog, "EDIT", "",
+               WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL |
+                   ES_AUTOVSCROLL,
+               WS_EX_CLIENTEDGE, kMargin, y, width, buttonsTop - kMargin - y, kPreviewId,
+               box.fixed != nullptr ? box.fixed : font);
+    BoxControl(dialog, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
+               client.right - 2 * (kMargin + kButtonWidth), buttonsTop, kButtonWidth, kButtonHeight,
+               IDOK, font);
+    BoxControl(dialog, "BUTTON", "Cancel", WS_TABSTOP, 0, client.right - kMargin - kButtonWidth,
+               buttonsTop, kButtonWidth, kButtonHeight, IDCANCEL, font);
     Update(dialog, box);
     SetFocus(field);
     SendMessageA(field, EM_SETSEL, 0, -1); // typing replaces the old name
@@ -113,11 +104,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             EndDialog(dialog, IDOK);
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
+        return EndOnCancel(dialog, wParam) ? TRUE : FALSE;
     default:
         return FALSE;
     }

@@ -10,6 +10,7 @@
 #include "PropertyKeys.h"
 #include "RenameBox.h"
 #include "SurfaceUnits.h"
+#include "TextLines.h"
 
 namespace {
 
@@ -170,14 +171,8 @@ void SurfaceEditGestures::Rename(DesignSession& session, HWND owner, const std::
         return;
     }
     // What the person saw and confirmed goes before the command, as comments.
-    std::string lines = preview;
-    for (std::size_t start = 0; start < lines.size();) {
-        std::size_t end = lines.find('\n', start);
-        if (end == std::string::npos)
-            end = lines.size();
-        services_.note("# " + lines.substr(start, end - start));
-        start = end + 1;
-    }
+    for (const std::string& line : SplitLines(preview))
+        services_.note("# " + line);
     if (services_.run("rename " + Quoted(name) + " " + Quoted(newName)))
         services_.select(newName);
 }

@@ -38,6 +38,20 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+// The common dialog's choice of an existing file into path; false when cancelled.  The
+// current folder stays where it was: the session's paths are the caller's.
+bool AskFileToOpen(HWND owner, const char* filter, const char* title, char* path, DWORD pathSize) {
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = pathSize;
+    dialog.lpstrTitle = title;
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    return GetOpenFileNameA(&dialog) != FALSE;
+}
+
 } // namespace
 
 HWND SurfaceWindow::Create(const std::string& outlinePath, const KorvalBinding& korval) {
@@ -219,15 +233,8 @@ void SurfaceWindow::OpenAnother() {
     if (!MayLeave("opening another outline"))
         return;
     char path[4 * MAX_PATH] = "";
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = window_;
-    dialog.lpstrFilter = "Outlines (*.outline)\0*.outline\0All files\0*.*\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
-    dialog.lpstrTitle = "Open outline";
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&dialog))
+    if (!AskFileToOpen(window_, "Outlines (*.outline)\0*.outline\0All files\0*.*\0", "Open outline",
+                       path, sizeof path))
         return;
     // Changes the person chose not to save (or saved just now) are no reason to refuse.
     bool discard = unsaved && session_->HasUnsavedChanges();
@@ -483,15 +490,9 @@ void SurfaceWindow::ContextMenu(HWND window, POINT screen) {
 void SurfaceWindow::DataItemsFromCopybook(const std::string& source) {
     char path[4 * MAX_PATH] = "";
     std::string title = "Data items of " + source + " from copybook";
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = window_;
-    dialog.lpstrFilter = "Copybooks (*.cpy;*.cbl;*.cob)\0*.cpy;*.cbl;*.cob\0All files\0*.*\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
-    dialog.lpstrTitle = title.c_str();
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&dialog))
+    if (!AskFileToOpen(window_,
+                       "Copybooks (*.cpy;*.cbl;*.cob)\0*.cpy;*.cbl;*.cob\0All files\0*.*\0",
+                       title.c_str(), path, sizeof path))
         return;
     std::string file = AsTyped(path);
     copybook::Reading reading;

@@ -17,16 +17,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchClock.h"
+
 namespace {
 
 const char kPlainClass[] = "PlainChildWindow";
-
-double Now() {
-    LARGE_INTEGER count, frequency;
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&frequency);
-    return double(count.QuadPart) / double(frequency.QuadPart);
-}
 
 // Milliseconds to create COUNT children; -1 when the window system refused one.
 double CreateChildren(int count, bool controls) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "HostOutline.h"
 #include "KItem.h"
 #include "KWiringObject.h"
@@ -22,13 +23,6 @@
 #include "TestPaths.h"
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER count, frequency;
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&frequency);
-    return double(count.QuadPart) / double(frequency.QuadPart);
-}
 
 // An application of forms, each holding data fields: `items` items in all.
 HITEM BuildOutline(HOUTLINE outline, int items) {

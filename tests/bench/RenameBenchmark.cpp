@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "HostOutline.h"
 #include "KItem.h"
 #include "MervikApi.h"
@@ -29,13 +30,6 @@
 using cics::RenameSymbol;
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER count, frequency;
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&frequency);
-    return double(count.QuadPart) / double(frequency.QuadPart);
-}
 
 // A form of `items` outline items (the form included): the data source cics1,
 // then wired push buttons and fields whose names, titles, SOURCE and

@@ -90,24 +90,53 @@ click() { # x y, screen
     xdotool mousemove "$1" "$2" click 1
 }
 
-# A command typed on the command line (Escape gives it the keyboard); its output waited for.
-type_command() { # command, pattern of its output
-    local from
-    from=$(wc -l <out.txt)
+# A line typed on the command line (Escape gives it the keyboard) and entered.
+type_line() { # text
     xdotool key Escape
     xdotool type --delay 20 "$1"
     xdotool key Return
+}
+# A command typed on the command line; its output waited for.
+type_command() { # command, pattern of its output
+    local from
+    from=$(wc -l <out.txt)
+    type_line "$1"
     wait_for "$2" out.txt 60 "$from"
+}
+# Once the designer has ended, its exit status in `status`.
+ended() {
+    status=0
+    wait "$pid" || status=$?
+    pid=
+}
+# Whether the designer has ended within that many seconds; false while it is still there.
+ended_within() { # seconds
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
+# Right-click at a place on the screen, then its menu by keys: "Wire to", then KEYS.
+wire_menu() { # x y (screen), keys after "Wire to"
+    local x=$1 y=$2
+    shift 2
+    xdotool mousemove "$x" "$y" click 3
+    sleep 1
+    xdotool key w
+    sleep 0.5
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.5
+    done
 }
 picture() { # file
     type_command "screenshot designer $1" "^screenshot of the designer \([0-9]+x[0-9]+\) saved to $1"
     [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$1 is no PNG"
 }
-# Whether two pictures of the surface show the same pixels in the form pane (the log and
-# the status bar differ between them).  The designer writes 8-bit RGB rows, each with
-# filter 0.
-same_forms() { # picture picture
-    python3 - "$1" "$2" $((pane_x - window_x)) $((pane_y - window_y)) 400 300 <<'PY'
+# The rows of a picture of the surface, for the python below: the designer writes 8-bit
+# RGB rows, each with filter 0.
+png_rows='
 import struct, sys, zlib
 def rows(path):
     data, at, packed = open(path, "rb").read(), 8, b""
@@ -120,34 +149,32 @@ def rows(path):
             packed += body
         at += 12 + size
     raw, stride = zlib.decompress(packed), 1 + 3 * width
-    return [raw[r * stride + 1:(r + 1) * stride] for r in range(height)]
+    return width, [raw[r * stride + 1:(r + 1) * stride] for r in range(height)]
+'
+# Whether two pictures of the surface show the same pixels in the form pane (the log and
+# the status bar differ between them).
+same_forms() { # picture picture
+    python3 -c "$png_rows
+$(cat <<'PY'
 x, y, w, h = map(int, sys.argv[3:7])
-crop = lambda picture: [row[3 * x:3 * (x + w)] for row in rows(picture)[y:y + h]]
+crop = lambda picture: [row[3 * x:3 * (x + w)] for row in rows(picture)[1][y:y + h]]
 sys.exit(0 if crop(sys.argv[1]) == crop(sys.argv[2]) else 1)
 PY
+)" "$1" "$2" $((pane_x - window_x)) $((pane_y - window_y)) 400 300
 }
 # The pixels of a picture of the surface in a rectangle given on the screen that are black
 # (the marks are black squares), or no lighter than LIMIT in any channel (a title's text).
 black_in() { # picture screen-x screen-y width height [limit]
-    python3 - "$1" $(($2 - window_x)) $(($3 - window_y)) "$4" "$5" "${6:-0}" <<'PY'
-import struct, sys, zlib
-data, at, packed = open(sys.argv[1], "rb").read(), 8, b""
-while at < len(data):
-    size, = struct.unpack(">I", data[at:at + 4])
-    kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + size]
-    if kind == b"IHDR":
-        width, height = struct.unpack(">II", body[:8])
-    elif kind == b"IDAT":
-        packed += body
-    at += 12 + size
-raw, stride = zlib.decompress(packed), 1 + 3 * width
+    python3 -c "$png_rows
+$(cat <<'PY'
+width, picture = rows(sys.argv[1])
 x, y, w, h, limit = map(int, sys.argv[2:7])
 black = 0
-for r in range(max(y, 0), min(y + h, height)):
-    row = raw[r * stride + 1:(r + 1) * stride]
+for row in picture[max(y, 0):max(y + h, 0)]:
     black += sum(1 for c in range(max(x, 0), min(x + w, width)) if max(row[3 * c:3 * c + 3]) <= limit)
 print(black)
 PY
+)" "$1" $(($2 - window_x)) $(($3 - window_y)) "$4" "$5" "${6:-0}"
 }
 dialog() { # title: waits for the window and gives it the keyboard
     # A search fails outright when a window it looks at goes away meanwhile (the file

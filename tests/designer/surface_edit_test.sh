@@ -191,9 +191,7 @@ window=$(xdotool search --name '^designer - other.outline$' 2>/dev/null | head -
 # and ends it.
 type_command 'place pushbutton pbZ in frmOrders' '^placed pushbutton pbZ '
 # `quit` typed on the command line asks too.
-xdotool key Escape
-xdotool type --delay 20 quit
-xdotool key Return
+type_line quit
 dialog 'Unsaved changes'
 xdotool key Escape
 wait_for '^# quit: cancelled, the designer stays$' out.txt
@@ -202,9 +200,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key alt+F4
 dialog 'Unsaved changes'
 xdotool key Return
-status=0
-wait "$pid" || status=$?
-pid=
+ended
 [ "$status" -eq 0 ] || fail "designer ended with $status"
 tr -d '\r' <other.outline | grep -q '^      PushButton pbZ$' || fail "Save on closing saved nothing"
 echo "the surface selected, dragged, nudged, deleted, edited, renamed, opened and closed as the gestures asked"

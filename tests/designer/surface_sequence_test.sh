@@ -220,20 +220,8 @@ gesture place_df 'place datafield df1' df1 nothing
 picture unwired.png
 
 # 8. pb1 wired by its right-click menu: "Wire to", tx1's submenu, its first command.
-menu_keys() { # x y, keys after "Wire to"
-    local x=$1 y=$2
-    shift 2
-    xdotool mousemove "$x" "$y" click 3
-    sleep 1
-    xdotool key w
-    sleep 0.5
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.5
-    done
-}
 wire_pb() {
-    menu_keys $((pb_x + 5)) $((pb_y + 5)) Right Return
+    wire_menu $((pb_x + 5)) $((pb_y + 5)) Right Return
     wait_new '^> wire pb1 to tx1 command Commit$'
     wait_new '^# selected pb1Commit_tx1$'
 }
@@ -254,7 +242,7 @@ face="$((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))"
 
 # 9. df1 wired the same way: tx1 lists no data items (its entry greyed), ps1 first CUST_ID.
 wire_df() {
-    menu_keys $((df_x + 5)) $((df_y + 5)) Down Right Return
+    wire_menu $((df_x + 5)) $((df_y + 5)) Down Right Return
     wait_new '^> wire df1 to ps1 item CUST_ID$'
     wait_new '^# selected df1CUST_ID_ps1$'
 }
@@ -304,11 +292,7 @@ save
     { cat replay.txt; fail "the saved script does not replay"; }
 cmp -s replayed.outline form.outline || fail "the replayed script gives another outline than the surface's"
 
-xdotool key Escape
-xdotool type --delay 20 quit
-xdotool key Return
-status=0
-wait "$pid" || status=$?
-pid=
+type_line quit
+ended
 [ "$status" -eq 0 ] || fail "designer ended with $status"
 echo "the whole design sequence by mouse saved, undid and made again each step, and its script replays to the same outline"

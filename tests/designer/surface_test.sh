@@ -110,11 +110,7 @@ save
 [ "$(count '^> items ')" -eq 1 ] || fail "a refused copybook ran a command"
 cmp -s form.outline items.outline || fail "a refused copybook changed the outline"
 
-xdotool key Escape
-xdotool type --delay 20 'quit'
-xdotool key Return
-status=0
-wait "$pid" || status=$?
-pid=
+type_line quit
+ended
 [ "$status" -eq 0 ] || fail "designer ended with $status"
 echo "the surface placed, selected, undid, read a copybook and saved as the gestures asked"

@@ -34,17 +34,10 @@ cp form.outline placed.outline
 picture placed.png
 
 # Right-click, then the menu by keys: "Wire to", the source's submenu, its first entry.
-wire_by_menu() { # x y, keys after "Wire to"
+wire_by_menu() { # x y (in the form pane), keys after "Wire to"
     local x=$1 y=$2
     shift 2
-    xdotool mousemove $((form_x + x)) $((form_y + y)) click 3
-    sleep 1
-    xdotool key w
-    sleep 0.5
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.5
-    done
+    wire_menu $((form_x + x)) $((form_y + y)) "$@"
 }
 # The push button: tx1 comes first, its first command.
 wire_by_menu 155 155 Right Return
@@ -113,12 +106,8 @@ save
 cmp -s replayed.outline form.outline || fail "the replayed script gives another outline"
 grep -q '^undo' session.script || fail "the script does not replay the undo"
 
-xdotool key Escape
-xdotool type --delay 20 'quit'
-xdotool key Return
-status=0
-wait "$pid" || status=$?
-pid=
+type_line quit
+ended
 [ "$status" -eq 1 ] || fail "designer ended with $status, not 1 after the failed command"
 [ -z "${KORVAL_SURFACE_PICTURE:-}" ] || cp wired.png "$KORVAL_SURFACE_PICTURE"
 echo "the surface wired by menu, logged the module's lists, undid and saved a script that replays"
