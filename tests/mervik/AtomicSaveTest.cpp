@@ -163,8 +163,19 @@ TEST(AtomicSave, KilledWritersLeaveTheOldOrTheNewOutlineWhole) {
         startup.hStdOutput = outWrite;
         startup.hStdError = outWrite;
         PROCESS_INFORMATION process = {};
-        ASSERT_TRUE(CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr,
-                                   nullptr, &startup, &process));
+        // Starting the writer is this test's harness, not the save it checks: Wine once
+        // refused one start right after a kill in a fresh prefix, so a refused start is
+        // tried once more and both refusals are told if it is refused again.
+        BOOL started = CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &startup, &process);
+        DWORD firstError = started ? 0 : GetLastError();
+        if (!started) {
+            Sleep(200);
+            started = CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                     nullptr, &startup, &process);
+        }
+        ASSERT_TRUE(started) << "run " << kill << ": error " << firstError << ", then error "
+                             << GetLastError();
         CloseHandle(outWrite);
         // Its output up to "ready", and on the first run up to four saves to time them.
         std::string out;
